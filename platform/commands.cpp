@@ -1,0 +1,259 @@
+#include "platform/commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "platform/drives.h"
+#include "platform/error.h"
+#include "platform/linux/file.h"
+#include "platform/linux/process.h"
+#include "platform/screen.h"
+
+namespace vesk {
+namespace {
+
+constexpr std::array<std::string_view, 5> ProgramNames = {"VESKO", "VESKODSP", "VESKSUB", "VESKUTIL", "VESKHELP"};
+
+std::string Setting(const char* name) {
+    const char* const value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+Lines EditorCommand() {
+    for (const char* const name : {"VISUAL", "EDITOR"}) {
+        if (!IsBlank(Setting(name))) return Split(Setting(name));
+    }
+    return {IsOnPath("nano") ? "nano" : "vi"};
+}
+
+std::string UserShell() { return Setting("SHELL").empty() ? "/bin/sh" : Setting("SHELL"); }
+
+std::string AsUtf8File(std::string_view bytes) {
+    std::string text;
+    for (const std::string& line : SplitLines(bytes)) text += ToUtf8(line) + '\n';
+    return text;
+}
+
+std::string WithTabsExpanded(std::string_view line) {
+    std::string text;
+    for (const char c : line) text += c == ascii::Tab ? Blanks(8 - Length(text) % 8) : Chr(c);
+    return text;
+}
+
+std::string ExtensionOf(std::string_view name) { return Upper(name.substr(std::min(name.rfind('.'), name.size()))); }
+
+/// The words of a typed line without its switches (/B, /W, /O:E), which change nothing here.
+Lines OperandsOf(std::string_view text) {
+    Lines words = Split(text);
+    std::erase_if(words, [](const std::string& word) {
+        return word.starts_with('/') && (word.size() == 2 || CharAt(word, 3) == ':' || CharAt(word, 3) == '/');
+    });
+    return words;
+}
+
+}  // namespace
+
+template <class Action>
+bool Commands::Attempt(Action action) {
+    try {
+        action();
+        return true;
+    } catch (const PcError& error) {
+        Report(error.what());
+        return false;
+    }
+}
+
+void Commands::Report(std::string_view message) { screen_.PrintLine(message); }
+
+Lines Commands::Expand(std::string_view pattern) const {
+    Lines names = drives_.List(pattern);
+    if (names.empty()) throw PcError(ErrorCode::FileNotFound, Trim(pattern) + ": file not found");
+    return names;
+}
+
+void Commands::Start(const Launch& launch) {
+    const Outcome outcome = host_.Run(launch, drives_);
+    screen_.PrintLines(SplitLines(FromUtf8(outcome.output)));
+    const std::string program = BaseName(FromUtf8(launch.arguments.front()));
+    if (!outcome.started) throw PcError(ErrorCode::FileNotFound, program + ": cannot be started");
+    if (!outcome.succeeded && launch.kind == Launch::Kind::Quiet) {
+        throw PcError(ErrorCode::DeviceIo, program + ": failed");
+    }
+}
+
+bool Commands::Copy(std::string_view source, std::string_view target) {
+    Lines sources;
+    if (!Attempt([&] { sources = Expand(source); })) return false;
+    const bool into_folder = drives_.IsFolder(target);
+    if (!into_folder && sources.size() > 1) return Join(sources, target);
+
+    std::string path = Trim(target);
+    if (into_folder && !BaseName(path).empty()) path += Contains(path, '/') ? '/' : '\\';
+    const auto copied = std::ranges::count_if(sources, [&](const std::string& from) {
+        const std::string to = into_folder ? path + BaseName(from) : path;
+        return drives_.SameFile(from, to) || Attempt([&] { drives_.Copy(from, to); });
+    });
+    Report(InPlaces(copied, 9) + " file(s) copied");
+    return copied == Length(sources);
+}
+
+bool Commands::Join(const Lines& sources, std::string_view target) {
+    std::string joined;
+    const auto found = std::ranges::count_if(sources, [&](const std::string& source) {
+        return Attempt([&] {
+            for (const std::string& name : Expand(source)) {
+                joined += drives_.Read(name);
+                if (joined.ends_with(ascii::CtrlZ)) joined.pop_back();
+            }
+        });
+    });
+    return found > 0 && Attempt([&] { drives_.Write(target, joined); }) && found == Length(sources);
+}
+
+bool Commands::Delete(std::string_view pattern) {
+    return Attempt([&] {
+        for (const std::string& name : Expand(pattern)) drives_.Remove(name);
+    });
+}
+
+bool Commands::Type(std::string_view name) {
+    return Attempt([&] {
+        for (const std::string& line : drives_.ReadLines(name)) screen_.PrintLine(WithTabsExpanded(line));
+    });
+}
+
+bool Commands::Dir(std::string_view pattern) {
+    constexpr int NameWidth = 16;
+    return Attempt([&] {
+        const bool whole_folder = !IsBlank(pattern) && drives_.IsFolder(pattern);
+        const char* const separator = Contains(pattern, '/') ? "/" : BaseName(pattern).empty() ? "" : "\\";
+        Lines names = Expand(whole_folder ? Concat(pattern, separator, '*') : IsBlank(pattern) ? "*" : pattern);
+        std::ranges::stable_sort(names, {}, ExtensionOf);
+        for (const std::string& name : names) screen_.Print(LeftJustified(BaseName(name), NameWidth));
+        screen_.PrintLine();
+        Report(InPlaces(Length(names), 9) + " file(s)");
+    });
+}
+
+bool Commands::MakeFolder(std::string_view name) {
+    return Attempt([&] { drives_.MakeFolder(name); });
+}
+
+bool Commands::ChangeFolder(std::string_view name) {
+    if (IsBlank(name)) Report(FromUtf8(drives_.CurrentFolder().native()));
+    return Attempt([&] { drives_.ChangeFolder(name); });
+}
+
+bool Commands::ChangeDrive(char letter) {
+    return Attempt([&] { drives_.ChangeDrive(letter); });
+}
+
+bool Commands::Sort(std::string_view input, std::string_view output) {
+    return Attempt([&] {
+        Lines lines = drives_.ReadLines(input);
+        std::ranges::sort(lines);
+        if (IsBlank(output)) {
+            screen_.PrintLines(lines);
+        } else {
+            drives_.WriteLines(output, lines);
+        }
+    });
+}
+
+bool Commands::Print(std::string_view name) {
+    return Attempt([&] {
+        ports_.Print(drives_.Read(name));
+        Report(Trim(name) + " sent to LPT1");
+    });
+}
+
+bool Commands::Zip(std::string_view archive, const Lines& files) {
+    return Attempt([&] {
+        // Whole paths, so that no name can be taken for an option; -j leaves their folders out of the archive.
+        Launch zip{Launch::Kind::Quiet, {"zip", "-j", "-nw", drives_.Resolve(archive)}};
+        for (const std::string& file : files) {
+            for (const std::string& name : drives_.List(file)) zip.arguments.push_back(drives_.Resolve(name));
+        }
+        Start(zip);
+    });
+}
+
+bool Commands::Edit(std::string_view name) {
+    return Attempt([&] {
+        const std::string before = drives_.Exists(name) ? AsUtf8File(drives_.Read(name)) : "";
+        const TemporaryFolder folder;
+        const Drives::Path copy = folder.Path() / drives_.Resolve(name).filename();
+        ReplaceFile(copy, before, false);
+
+        Launch editor{Launch::Kind::Terminal, EditorCommand()};
+        editor.arguments.push_back(copy);
+        Start(editor);
+
+        const std::string after = ReadFile(copy);
+        if (after != before) drives_.WriteLines(name, SplitLines(FromUtf8(after)));
+    });
+}
+
+bool Commands::Run(SuiteProgram program, std::string_view tail) {
+    const std::string file = Concat(ProgramNames.at(static_cast<std::size_t>(program)), ".EXE");
+    return Attempt([&] { Start({Launch::Kind::Suite, {file, ToUtf8(tail)}}); });
+}
+
+bool Commands::RunHook(std::string_view name) {
+    const std::string hook = Trim(name);
+    if (hook.empty()) return true;
+    std::string program = ToUtf8(IsOnPath(ToUtf8(hook)) ? hook : Lower(hook));
+    for (const std::string& file : {hook + ".EXE", hook}) {
+        if (drives_.Exists(file) && IsRunnable(drives_.Resolve(file))) program = drives_.Resolve(file);
+    }
+    return Attempt([&] { Start({Launch::Kind::Quiet, {program}}); });
+}
+
+bool Commands::RunTyped(std::string_view line) {
+    const std::string verb = Upper(LeadingRun(Trim(line)));
+    const std::string rest = Trim(Mid(Trim(line), Length(verb) + 1));
+    const Lines operands = OperandsOf(rest);
+    const std::string first = operands.empty() ? "" : operands.front();
+
+    for (std::size_t index = 0; index < ProgramNames.size(); ++index) {
+        if (verb == ProgramNames[index] || verb == Concat(ProgramNames[index], ".EXE")) {
+            return Run(static_cast<SuiteProgram>(index), rest);
+        }
+    }
+    if (verb == "COPY") return RunTypedCopy(rest);
+    if (verb == "SORT") return RunTypedSort(rest);
+    if (verb == "DEL") return Delete(first);
+    if (verb == "TYPE") return Type(first);
+    if (verb == "DIR") return Dir(first);
+    if (verb == "MD") return MakeFolder(first);
+    if (verb == "CD") return ChangeFolder(first);
+    if (verb == "PRINT") return Print(first);
+    if (verb == "E" && !first.empty()) return Edit(first);
+    if (verb == "PKZIP" && !first.empty()) return Zip(first, {operands.begin() + 1, operands.end()});
+    if (verb.size() == 2 && IsLetter(verb.front()) && verb.back() == ':') return ChangeDrive(verb.front());
+    if (verb == "DOS" && rest.empty()) {
+        return Attempt([&] { Start({Launch::Kind::Terminal, {UserShell()}}); });
+    }
+    return Attempt([&] { Start({Launch::Kind::ShellLine, {UserShell(), "-c", ToUtf8(line)}}); });
+}
+
+bool Commands::RunTypedCopy(std::string_view operands) {
+    Lines sources;
+    std::string target;
+    for (const std::string& piece : Split(operands, '+')) {
+        const Lines words = OperandsOf(piece);
+        if (!words.empty()) sources.push_back(words.front());
+        target = words.size() > 1 ? words[1] : "";
+    }
+    if (sources.size() > 1) return Join(sources, target.empty() ? sources.front() : target);
+    return Copy(sources.empty() ? "" : sources.front(), target);
+}
+
+bool Commands::RunTypedSort(std::string_view operands) {
+    const std::size_t arrow = std::min(operands.find('>'), operands.size());
+    return Sort(Trim(Without(operands.substr(0, arrow), '<')), Trim(Without(operands.substr(arrow), '>')));
+}
+
+}  // namespace vesk

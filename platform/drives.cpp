@@ -1,0 +1,213 @@
+#include "platform/drives.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/error.h"
+#include "platform/linux/file.h"
+#include "platform/linux/folder_lock.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsLinuxPath(std::string_view name) { return Contains(name, '/'); }
+bool NamesDrive(std::string_view name) { return IsLetter(CharAt(name, 1)) && CharAt(name, 2) == ':'; }
+
+fs::file_type TypeOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored).type();
+}
+
+bool IsDirectory(const fs::path& path) { return TypeOf(path) == fs::file_type::directory; }
+bool IsThere(const fs::path& path) { return fs::exists(fs::file_status{TypeOf(path)}); }
+
+fs::path Canonical(const fs::path& path) {
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? path : canonical;
+}
+
+Lines EntriesOf(const fs::path& folder) {
+    Lines names;
+    std::error_code error;
+    for (fs::directory_iterator entry{folder, error}, end; !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The entry of that name in any case; as it is spelt here when there is none.
+fs::path EntryOf(const fs::path& folder, const std::string& name) {
+    if (!IsThere(folder / name)) {
+        for (const std::string& entry : EntriesOf(folder)) {
+            if (Upper(entry) == Upper(name)) return folder / entry;
+        }
+    }
+    return folder / name;
+}
+
+fs::path Descend(fs::path path, const Lines& parts, std::string_view name) {
+    for (const std::string& part : parts) {
+        if (!IsDirectory(path)) throw PcError(ErrorCode::PathNotFound, Concat(name, ": path not found"));
+        path = EntryOf(path, ToUtf8(part));
+    }
+    return path;
+}
+
+bool Matches(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern == ".*" && name.empty()) return true;  // "*.*" takes names without an extension too
+    if (pattern.front() == '*') {
+        pattern.remove_prefix(std::min(pattern.find_first_not_of('*'), pattern.size()) - 1);
+        return Matches(name, pattern.substr(1)) || (!name.empty() && Matches(name.substr(1), pattern));
+    }
+    return !name.empty() && (pattern.front() == '?' || Upper(pattern.front()) == Upper(name.front())) &&
+           Matches(name.substr(1), pattern.substr(1));
+}
+
+void MakeDirectories(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw FileError(path, error.value());
+}
+
+}  // namespace
+
+std::string BaseName(std::string_view name) { return TrimRight(name.substr(name.find_last_of(":\\/") + 1)); }
+
+Drives::Drives(Path home, Place place) : home_(std::move(home)), place_(std::move(place)) {}
+
+Drives::Place Drives::PlaceOf(const Path& home, const Path& folder) {
+    const Path here = Canonical(folder);
+    for (char drive = 'A'; drive <= 'Z'; ++drive) {
+        const Path root = Canonical(home / Chr(drive));
+        if (std::ranges::mismatch(root, here).in1 == root.end()) return {drive, {{drive, here}}};
+    }
+    return {'C', {{'C', here}}};
+}
+
+Drives::Path Drives::RootOf(char drive) const {
+    Path root = EntryOf(home_, Chr(drive));
+    if (drive == 'C' && !IsThere(root)) MakeDirectories(root);
+    if (!IsDirectory(root)) {
+        throw PcError(ErrorCode::DriveNotReady,
+                      Concat("Drive ", drive, ": is not ready: there is no folder ", FromUtf8(root.native())));
+    }
+    return root;
+}
+
+Drives::Path Drives::FolderOf(char drive) const {
+    const auto current = place_.folders.find(drive);
+    return current != place_.folders.end() ? current->second : RootOf(drive);
+}
+
+Drives::Path Drives::Resolve(std::string_view name) const {
+    const std::string whole = Trim(name);
+    if (Contains(whole, '\0')) throw PcError(ErrorCode::FileNotFound, "Bad file name");
+    if (IsLinuxPath(whole)) {
+        const char* const user_home = std::getenv("HOME");
+        if (whole.starts_with("~/") && user_home != nullptr) {
+            return Descend(user_home, Split(Mid(whole, 2), '/'), whole);
+        }
+        return Descend(whole.starts_with('/') ? "/" : CurrentFolder(), Split(whole, '/'), whole);
+    }
+    const char drive = NamesDrive(whole) ? Upper(whole.front()) : place_.drive;
+    const std::string path = Upper(NamesDrive(whole) ? Mid(whole, 3) : whole);
+    return Descend(path.starts_with('\\') ? RootOf(drive) : FolderOf(drive), Split(path, '\\'), whole);
+}
+
+Drives::Path Drives::ResolveOrEmpty(std::string_view name) const {
+    try {
+        return Resolve(name);
+    } catch (const PcError&) {
+        return {};
+    }
+}
+
+bool Drives::Exists(std::string_view name) const { return TypeOf(ResolveOrEmpty(name)) == fs::file_type::regular; }
+bool Drives::IsFolder(std::string_view name) const { return IsDirectory(ResolveOrEmpty(name)); }
+
+bool Drives::SameFile(std::string_view one, std::string_view other) const {
+    const Path first = ResolveOrEmpty(one);
+    const Path second = ResolveOrEmpty(other);
+    std::error_code ignored;
+    return !first.empty() && (Canonical(first) == Canonical(second) || fs::equivalent(first, second, ignored));
+}
+
+std::int64_t Drives::TestLength(std::string_view name) const { return LengthOrCreate(ResolveOrEmpty(name)); }
+
+Lines Drives::List(std::string_view pattern) const {
+    const std::string wanted = BaseName(pattern);
+    const std::string path = Left(pattern, Length(TrimRight(pattern)) - Length(wanted));
+    const Path folder = Resolve(path);
+    Lines names;
+    for (const std::string& entry : EntriesOf(folder)) {
+        if (!entry.starts_with('.') && Matches(FromUtf8(entry), wanted) && !IsDirectory(folder / entry)) {
+            names.push_back(path + FromUtf8(entry));
+        }
+    }
+    return names;
+}
+
+std::string Drives::Read(std::string_view name) const { return ReadFile(Resolve(name)); }
+
+void Drives::Write(std::string_view name, std::string_view bytes) const {
+    const Path path = Canonical(Resolve(name));
+    ReplaceFile(path, bytes, IsRunnable(path));
+}
+
+std::int64_t Drives::Append(std::string_view name, std::string_view bytes, Sync sync) const {
+    return AppendToFile(Resolve(name), bytes, sync == Sync::Yes);
+}
+
+std::int64_t Drives::AppendLine(std::string_view name, std::string_view line, Sync sync) const {
+    return Append(name, Concat(line, CrLf), sync);
+}
+
+void Drives::Copy(std::string_view source, std::string_view target) const {
+    const Path from = Resolve(source);
+    ReplaceFile(Canonical(Resolve(target)), ReadFile(from), IsRunnable(from));
+}
+
+bool Drives::Remove(std::string_view name) const {
+    if (!Exists(name)) return false;
+    const Path path = Resolve(name);
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) throw FileError(path, error.value());
+    return true;
+}
+
+void Drives::MakeFolder(std::string_view name) const {
+    if (NamesDrive(name)) MakeDirectories(EntryOf(home_, Chr(Upper(name.front()))));
+    MakeDirectories(Resolve(name));
+}
+
+void Drives::ChangeFolder(std::string_view name) {
+    if (!IsFolder(name)) throw PcError(ErrorCode::PathNotFound, Trim(name) + ": path not found");
+    Place place = place_;
+    place.folders[NamesDrive(name) ? Upper(name.front()) : place.drive] = Canonical(Resolve(name));
+    MoveTo(std::move(place));
+}
+
+void Drives::ChangeDrive(char letter) {
+    Place place = place_;
+    place.drive = Upper(letter);
+    place.folders[place.drive] = FolderOf(place.drive);
+    MoveTo(std::move(place));
+}
+
+void Drives::HoldFolder() { lock_ = std::make_shared<FolderLock>(CurrentFolder()); }
+
+void Drives::MoveTo(Place place) {
+    const auto folder = place.folders.find(place.drive);
+    if (lock_ && folder != place.folders.end() && Canonical(folder->second) != Canonical(CurrentFolder())) {
+        lock_ = std::make_shared<FolderLock>(folder->second);
+    }
+    place_ = std::move(place);
+}
+
+}  // namespace vesk

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace vesk {
+
+class FolderLock;
+
+/// Whether a write must be on the disk itself before the program goes on.
+enum class Sync { No, Yes };
+
+/// The PC's drives and the files on them.
+///
+/// A name is "LOGI.ASC", "D:LOGI_BAK.BAK" or "C:\VESKTEST\CW.0", matched without regard to case or trailing blanks.
+/// A name that holds "/" is a Linux path, so a name made from a call or other data must be cleared of "/", "\" and
+/// ":" first. No file stays open between two calls. Every failure throws `PcError`.
+class Drives {
+public:
+    using Path = std::filesystem::path;
+
+    struct Place {
+        char drive = 'C';
+        std::map<char, Path> folders;  ///< the current folder of each drive that is not at its root
+    };
+
+    /// `home` holds a folder for each drive.
+    Drives(Path home, Place place);
+    /// Where a program stands that was started in a Linux folder.
+    static Place PlaceOf(const Path& home, const Path& folder);
+
+    bool Exists(std::string_view name) const;
+    bool IsFolder(std::string_view name) const;
+    bool SameFile(std::string_view one, std::string_view other) const;
+    /// The length test: a missing file has length 0 and is left behind empty, where its folder allows that.
+    std::int64_t TestLength(std::string_view name) const;
+    /// The files that match a name with "*" and "?" in its last part, sorted, each with the pattern's drive and path.
+    Lines List(std::string_view pattern) const;
+
+    std::string Read(std::string_view name) const;
+    Lines ReadLines(std::string_view name) const { return SplitLines(Read(name)); }
+
+    /// Replaces a file whole or not at all.
+    void Write(std::string_view name, std::string_view bytes) const;
+    void WriteLines(std::string_view name, const Lines& lines) const { Write(name, JoinLines(lines)); }
+    /// Appends all of it or nothing, and returns the file's new length.
+    std::int64_t Append(std::string_view name, std::string_view bytes, Sync sync = Sync::No) const;
+    std::int64_t AppendLine(std::string_view name, std::string_view line, Sync sync = Sync::No) const;
+    /// Replaces `target` by a copy of `source` that keeps its run bit.
+    void Copy(std::string_view source, std::string_view target) const;
+    /// False when there was no such file.
+    bool Remove(std::string_view name) const;
+
+    /// Makes the drive too. A folder that is there already is no failure.
+    void MakeFolder(std::string_view name) const;
+    /// Sets the current folder of the drive that `name` is on.
+    void ChangeFolder(std::string_view name);
+    void ChangeDrive(char letter);
+    /// Takes the current folder, and each later one, for this program and its children alone.
+    void HoldFolder();
+
+    /// The Linux path of a file, which need not exist; its drive and folder must.
+    Path Resolve(std::string_view name) const;
+    Path CurrentFolder() const { return FolderOf(place_.drive); }
+    const Place& CurrentPlace() const { return place_; }
+    const Path& Home() const { return home_; }
+
+private:
+    Path RootOf(char drive) const;
+    Path FolderOf(char drive) const;
+    Path ResolveOrEmpty(std::string_view name) const;
+    void MoveTo(Place place);
+
+    Path home_;
+    Place place_;
+    std::shared_ptr<FolderLock> lock_;
+};
+
+/// The part of a name behind its drive and path.
+std::string BaseName(std::string_view name);
+
+}  // namespace vesk

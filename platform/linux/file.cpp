@@ -1,0 +1,170 @@
+#include "platform/linux/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/linux/descriptor.h"
+#include "platform/text.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t DataMode = 0666;
+constexpr mode_t ProgramMode = 0777;
+
+ErrorCode CodeOf(int error_number) {
+    switch (error_number) {
+        case ENOENT: return ErrorCode::FileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG: return ErrorCode::PathNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return ErrorCode::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EEXIST:
+        case EISDIR: return ErrorCode::PermissionDenied;
+        default: return ErrorCode::DeviceIo;
+    }
+}
+
+/// An open file whose failures are reported under `path`.
+class OpenFile {
+public:
+    // O_NONBLOCK: a name that turns out to be a pipe must not hang the program.
+    OpenFile(const fs::path& opened, fs::path path, int flags, mode_t mode = DataMode)
+        : path_(std::move(path)), descriptor_(::open(opened.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
+        Check(descriptor_.IsOpen());
+    }
+    OpenFile(const fs::path& path, int flags) : OpenFile(path, path, flags) {}
+
+    std::size_t Size() const {
+        struct stat status {};
+        Check(::fstat(descriptor_.Number(), &status) == 0);
+        return static_cast<std::size_t>(status.st_size);
+    }
+
+    std::string ReadAll() const {
+        std::string bytes(Size(), '\0');
+        std::size_t done = 0;
+        for (ssize_t count = 1; count > 0; done += static_cast<std::size_t>(count)) {
+            count = ::read(descriptor_.Number(), bytes.data() + done, bytes.size() - done);
+            Check(count >= 0);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+    void WriteAt(std::size_t offset, std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count =
+                ::pwrite(descriptor_.Number(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            Check(count > 0);
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+            offset += static_cast<std::size_t>(count);
+        }
+    }
+
+    bool CutTo(std::size_t size) const { return ::ftruncate(descriptor_.Number(), static_cast<off_t>(size)) == 0; }
+
+    void Finish(bool sync) {
+        if (sync) Check(::fdatasync(descriptor_.Number()) == 0);
+        Check(descriptor_.Close());
+    }
+
+    void Check(bool succeeded) const {
+        if (!succeeded) throw FileError(path_, errno);
+    }
+
+private:
+    fs::path path_;
+    Descriptor descriptor_;
+};
+
+/// Makes a rename last. Some file systems cannot sync a folder, and the file is whole either way.
+void SyncFolder(const fs::path& folder) {
+    const Descriptor descriptor{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    ::fsync(descriptor.Number());
+}
+
+}  // namespace
+
+PcError FileError(const fs::path& path, int error_number) {
+    const char* const reason = error_number == ENOENT ? "file not found" : std::strerror(error_number);
+    return {CodeOf(error_number), Concat(FromUtf8(path.filename().native()), ": ", reason)};
+}
+
+std::int64_t LengthOrCreate(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? status.st_size : 0;
+    const Descriptor created{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DataMode)};
+    return 0;
+}
+
+bool IsRunnable(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IXUSR) != 0;
+}
+
+std::string ReadFile(const fs::path& path) { return OpenFile{path, O_RDONLY}.ReadAll(); }
+
+void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        // A rename would get past the protection of a read-only file, and would put a file in a device's place.
+        if (!S_ISREG(old.st_mode)) throw FileError(path, EPERM);
+        if (::access(path.c_str(), W_OK) != 0 && errno != ETXTBSY) throw FileError(path, errno);
+    }
+    const fs::path beside = path.parent_path() / Concat('.', path.filename().native(), ".new");
+    ::unlink(beside.c_str());
+    try {
+        OpenFile file{beside, path, O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
+        file.WriteAt(0, bytes);
+        file.Finish(true);
+        file.Check(::rename(beside.c_str(), path.c_str()) == 0);
+    } catch (const PcError&) {
+        ::unlink(beside.c_str());
+        throw;
+    }
+    SyncFolder(path.parent_path());
+}
+
+std::int64_t AppendToFile(const fs::path& path, std::string_view bytes, bool sync) {
+    OpenFile file{path, O_WRONLY | O_CREAT};
+    const std::size_t size = file.Size();
+    try {
+        file.WriteAt(size, bytes);
+    } catch (const PcError&) {
+        file.CutTo(size);  // half a record would shift all that are appended later
+        throw;
+    }
+    file.Finish(sync);
+    return static_cast<std::int64_t>(size + bytes.size());
+}
+
+void PatchFile(const fs::path& path, std::span<const Patch> patches, bool sync) {
+    OpenFile file{path, O_WRONLY};
+    for (const Patch& patch : patches) file.WriteAt(patch.offset, patch.bytes);
+    file.Finish(sync);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    const char* const parent = std::getenv("TMPDIR");
+    std::string pattern = Concat(parent != nullptr ? parent : "/tmp", "/vesk-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) throw FileError(pattern, errno);
+    path_ = fs::absolute(pattern);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace vesk

@@ -1,0 +1,46 @@
+// Files by their Linux paths. Every failure throws `PcError`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+
+namespace vesk {
+
+PcError FileError(const std::filesystem::path& path, int error_number);
+
+/// 0 for a file that is not there, which is then created if that is possible.
+std::int64_t LengthOrCreate(const std::filesystem::path& path);
+bool IsRunnable(const std::filesystem::path& path);
+
+std::string ReadFile(const std::filesystem::path& path);
+/// Writes beside the file, syncs and renames, so that the old file stands until the new one is whole.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool runnable);
+std::int64_t AppendToFile(const std::filesystem::path& path, std::string_view bytes, bool sync);
+
+struct Patch {
+    std::size_t offset;
+    std::string_view bytes;
+};
+
+void PatchFile(const std::filesystem::path& path, std::span<const Patch> patches, bool sync);
+
+/// A private folder that goes away with all that it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,30 @@
+#include "platform/linux/inheritance.h"
+
+#include <cstdlib>
+
+namespace vesk {
+namespace {
+
+// Lines: the screen's descriptor, the current drive, then a drive letter and its current folder on each.
+constexpr const char* Variable = "VESK_PARENT";
+
+}  // namespace
+
+Lines Inheritance::AsVariables() const {
+    std::string text = Concat(Variable, '=', std::to_string(screen), '\n', place.drive);
+    for (const auto& [drive, folder] : place.folders) text += Concat('\n', drive, folder.native());
+    return {text};
+}
+
+std::optional<Inheritance> Inheritance::Take() {
+    const char* const value = std::getenv(Variable);
+    const Lines lines = Split(value != nullptr ? value : "", '\n');
+    ::unsetenv(Variable);
+    if (lines.size() < 2) return std::nullopt;
+
+    Inheritance inheritance{WholeVal(lines[0]), {lines[1].front(), {}}};
+    for (std::size_t i = 2; i < lines.size(); ++i) inheritance.place.folders[lines[i].front()] = Mid(lines[i], 2);
+    return inheritance;
+}
+
+}  // namespace vesk

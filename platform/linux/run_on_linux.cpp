@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "platform/linux/inheritance.h"
+#include "platform/linux/linux_host.h"
+#include "platform/pc.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path VeskHome() {
+    const char* const chosen = std::getenv("VESK_HOME");
+    const char* const user = std::getenv("HOME");
+    fs::path home = fs::absolute(
+        chosen != nullptr && *chosen != '\0' ? fs::path{chosen} : fs::path{user != nullptr ? user : "."} / "vesk");
+    ::setenv("VESK_HOME", home.c_str(), 1);  // a child starts in another folder
+    return home;
+}
+
+std::string CommandTail(std::span<char*> arguments) {
+    std::string tail;
+    for (const char* const argument : arguments) tail += Concat(' ', FromUtf8(argument));
+    return tail;
+}
+
+}  // namespace
+
+int RunOnLinux(const Program& program, int argc, char** argv) {
+    try {
+        const fs::path home = VeskHome();
+        const std::optional<Inheritance> parent = Inheritance::Take();
+        Drives drives{home, parent ? parent->place : Drives::PlaceOf(home, fs::current_path())};
+        drives.HoldFolder();
+
+        LinuxHost host{ReadHostConf(home / "host.conf"), parent ? std::optional{parent->screen} : std::nullopt};
+        Pc pc{host, std::move(drives)};
+        return static_cast<int>(RunToEnd(program, pc, CommandTail({argv + 1, argv + argc})));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", ToUtf8(error.what()).c_str());
+        return static_cast<int>(ExitStatus::Failed);
+    }
+}
+
+}  // namespace vesk

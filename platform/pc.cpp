@@ -1,0 +1,42 @@
+#include "platform/pc.h"
+
+namespace vesk {
+namespace {
+
+/// Waits for a key, because a parent program would draw over the message at once.
+void ShowFailure(Pc& pc, const PcError& error) {
+    pc.screen.Beep();
+    pc.screen.SetColour(colour::Normal);
+    pc.screen.MoveTo(ScreenRows, 1);
+    pc.screen.PrintLine();
+    pc.screen.PrintLine(Concat("ERROR", NumText(static_cast<int>(error.Code())), ": ", error.what()), colour::Warning);
+    pc.screen.Print("Press any key.");
+    try {
+        pc.keyboard.WaitForKey();
+    } catch (const HangUp&) {
+        // The message stays on the last screen.
+    }
+}
+
+}  // namespace
+
+Pc::Pc(Host& host, Drives start_drives)
+    : screen(host),
+      keyboard(host, screen),
+      clock(host),
+      drives(std::move(start_drives)),
+      ports(host, drives),
+      commands(host, screen, drives, ports) {}
+
+ExitStatus RunToEnd(const Program& program, Pc& pc, const std::string& tail) {
+    try {
+        return program(pc, Mid(tail, static_cast<int>(std::min(tail.find_first_not_of(' '), tail.size())) + 1));
+    } catch (const HangUp&) {
+        return ExitStatus::Done;
+    } catch (const PcError& error) {
+        ShowFailure(pc, error);
+        return ExitStatus::Failed;
+    }
+}
+
+}  // namespace vesk
