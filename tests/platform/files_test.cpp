@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/record_file.h"
+#include "tests/support/test_pc.h"
+
+namespace vesk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <class Action>
+ErrorCode CodeOf(Action action) {
+    try {
+        action();
+        return ErrorCode::None;
+    } catch (const PcError& error) {
+        return error.Code();
+    }
+}
+
+TEST(Drives, NamesMatchInAnyCaseAndAreCreatedInCapitals) {
+    const Station station;
+    const Drives& drives = station.drives;
+    std::ofstream{drives.CurrentFolder() / "cw.ea"} << "old";
+    drives.Write("CW.EA ", "new");
+    drives.Write("c:\\station\\logi.asc", "log");
+
+    EXPECT_THAT(drives.List("*.*"), ElementsAre("LOGI.ASC", "cw.ea"));
+    EXPECT_EQ(drives.Read("C:Cw.Ea"), "new");
+    EXPECT_EQ(drives.Read(Upper(drives.CurrentFolder().native()) + "/LOGI.ASC"), "log");
+    EXPECT_EQ(drives.TestLength("gone.ham"), 0);
+    EXPECT_TRUE(fs::exists(drives.CurrentFolder() / "GONE.HAM"));
+}
+
+TEST(Drives, EachDriveHasItsCurrentFolder) {
+    Station station;
+    Drives& drives = station.drives;
+    drives.MakeFolder("D:\\TEST");
+    drives.ChangeFolder("D:\\TEST");
+    EXPECT_EQ(drives.CurrentFolder().filename(), "STATION");
+    drives.ChangeDrive('d');
+    EXPECT_EQ(drives.Resolve("A"), drives.Home() / "D/TEST/A");
+    EXPECT_EQ(drives.Resolve("C:A"), drives.Home() / "C/STATION/A");
+
+    EXPECT_EQ(Drives::PlaceOf(drives.Home(), drives.Home() / "D/TEST").drive, 'D');
+    const Drives outside{drives.Home(), Drives::PlaceOf(drives.Home(), "/usr")};
+    EXPECT_EQ(outside.Resolve("C:A"), "/usr/A");
+    EXPECT_EQ(outside.Resolve("\\A"), drives.Home() / "C/A");
+}
+
+TEST(Drives, FailuresCarryThePcsCodes) {
+    const Station station;
+    const Drives& drives = station.drives;
+    EXPECT_EQ(CodeOf([&] { drives.Read("NONE"); }), ErrorCode::FileNotFound);
+    EXPECT_EQ(CodeOf([&] { drives.AppendLine("A:LOGI_BAK.BAK", ""); }), ErrorCode::DriveNotReady);
+    EXPECT_EQ(CodeOf([&] { drives.Write("\\NONE\\X", ""); }), ErrorCode::PathNotFound);
+    EXPECT_EQ(CodeOf([&] { drives.Write("\\STATION", ""); }), ErrorCode::PermissionDenied);
+}
+
+TEST(Drives, AFullDiskLeavesTheOldFileWhole) {
+    const Station station;
+    station.drives.Write("LOG", "old");
+    const auto before = station.Files();
+
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const ErrorCode replaced = CodeOf([&] { station.drives.Write("LOG", Blanks(80)); });
+    const ErrorCode appended = CodeOf([&] { station.drives.Append("LOG", Blanks(80)); });
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(replaced, ErrorCode::DiskFull);
+    EXPECT_EQ(appended, ErrorCode::DiskFull);
+    EXPECT_EQ(station.Files(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator{station.drives.CurrentFolder()}, {}), 1);
+}
+
+TEST(RecordFile, SavesOnlyItsOwnChangesEvenIntoAReplacedFile) {
+    const Station station;
+    station.drives.Write("R", "aabbccdd");
+    RecordFile file{station.drives, "R", 2};
+    station.drives.Write("R", "AABBCCDD");
+    file.Put(1, "11");
+    file.Put(3, "33");
+    file.Put(4, "4", 2);
+    file.Save();
+    EXPECT_EQ(station.drives.Read("R"), "11BB33d4");
+    EXPECT_EQ(Concat(file.Get(0), file.Get(5)), "");
+}
+
+class Typed : public testing::Test {
+protected:
+    bool Run(std::string_view line) {
+        pc.Start([&](Pc& inner, const std::string&) {
+            return inner.commands.RunTyped(line) ? ExitStatus::Done : ExitStatus::Failed;
+        });
+        return pc.Status() == ExitStatus::Done;
+    }
+
+    TestPc pc;
+    const Drives& drives = pc.drives;
+};
+
+TEST_F(Typed, CopyTakesWildcardsAndKeepsTheRunBit) {
+    drives.Write("A.EXE", "a");
+    drives.Write("B.EXE", "b");
+    fs::permissions(drives.Resolve("A.EXE"), fs::perms::owner_exec, fs::perm_options::add);
+    EXPECT_TRUE(Run("md d:\\new"));
+    EXPECT_TRUE(Run("copy *.exe d:\\new /b"));
+    EXPECT_TRUE(IsRunnable(drives.Resolve("D:\\NEW\\A.EXE")));
+    EXPECT_FALSE(IsRunnable(drives.Resolve("D:\\NEW\\B.EXE")));
+    EXPECT_TRUE(Run("del ?.EXE"));
+    EXPECT_TRUE(Run("copy d:\\new\\b.exe"));
+    EXPECT_THAT(drives.List("*"), ElementsAre("B.EXE"));
+    EXPECT_FALSE(Run("copy b.exe e:"));
+}
+
+TEST_F(Typed, JoiningReportsAndSkipsAMissingSource) {
+    drives.Write("SUM", "one\r\n\x1A");
+    drives.Write("PUT", "two\r\n");
+    EXPECT_FALSE(Run("COPY SUM + INI+ PUT SUM"));
+    EXPECT_EQ(drives.Read("SUM"), "one\r\ntwo\r\n");
+    EXPECT_THAT(pc.Text(), HasSubstr("INI: file not found"));
+}
+
+TEST_F(Typed, SortTypeDirAndPrint) {
+    drives.Write("IN.Z", "b\n\x8E\nA\t1\n");
+    EXPECT_TRUE(Run("sort <in.z > out.a"));
+    EXPECT_TRUE(Run("type out.a"));
+    EXPECT_TRUE(Run("dir *.* /W/O:E"));
+    EXPECT_THAT(pc.Text(), testing::StartsWith("A       1\nb\nÄ\nOUT.A           IN.Z\n"));
+    EXPECT_TRUE(Run("print out.a"));
+    EXPECT_EQ(drives.Read("LPT1.PRN"), drives.Read("OUT.A"));
+}
+
+TEST_F(Typed, OnlyAnUnknownLineReachesTheShell) {
+    Run("vesksub seek/$(x);y");
+    Run("grep -c Ab LOGI.ASC");
+    EXPECT_THAT(pc.TakeLaunches(),
+                ElementsAre("VESKSUB.EXE seek/$(x);y", testing::EndsWith(" -c grep -c Ab LOGI.ASC")));
+}
+
+TEST_F(Typed, ZipTakesNamesAsPlainText) {
+    drives.Write("-M;X", "kept");
+    EXPECT_TRUE(Run("pkzip -T.zip -m;x missing"));
+    EXPECT_THAT(drives.List("*"), ElementsAre("-M;X", "-T.ZIP"));
+    EXPECT_FALSE(Run("pkzip empty.zip missing"));
+}
+
+TEST_F(Typed, TheEditorWorksOnAUtf8CopyThatComesBackOnlyWhenChanged) {
+    drives.Write("NOTE", "Ä▀ \n"_cp);
+    EXPECT_TRUE(Run("e note"));
+    EXPECT_EQ(drives.Read("NOTE"), "Ä▀ \n"_cp);
+
+    pc.OnTerminalProgram([](const Lines& arguments) {
+        EXPECT_EQ(ReadFile(arguments.back()), "Ä▀ \n");
+        AppendToFile(arguments.back(), "ö\n", false);
+    });
+    EXPECT_TRUE(Run("e note"));
+    EXPECT_EQ(drives.Read("NOTE"), "Ä▀ \r\nö\r\n"_cp);
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,193 @@
+// The probe as a real process: in tmux, on a bare pseudo-terminal, and without a terminal.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "platform/key.h"
+#include "platform/linux/process.h"
+#include "tests/support/pty.h"
+#include "tests/support/station.h"
+
+namespace vesk::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Probe : public testing::Test {
+protected:
+    Outcome Shell(const std::string& line) const {
+        return RunProcess({Launch::Kind::Quiet, {"sh", "-c", line}}, drives.CurrentFolder(),
+                          {"PROBE=" VESK_PROBE, "VESK_HOME=" + drives.Home().native()});
+    }
+    Window Open() const { return {{VESK_PROBE}, drives.CurrentFolder(), drives.Home()}; }
+    void Configure(std::string_view text) const { ReplaceFile(drives.Home() / "host.conf", text, false); }
+
+    Station station;
+    const Drives& drives = station.drives;
+};
+
+class ProbeInTmux : public Probe {
+protected:
+    void TearDown() override { Tmux("kill-server"); }
+
+    std::string Tmux(const std::string& command) const {
+        return Shell("tmux -u -f /dev/null -S \"$VESK_HOME/tmux\" " + command).output;
+    }
+
+    /// When the probe has ended, the pane tells whether the terminal's settings are as they were.
+    void Start(int rows = 25) const {
+        drives.Write("\\RUN", R"sh(ulimit -c 0; found=$(stty -g); sh -c 'echo $$ >../PID; exec "$PROBE"'
+                                 [ "$found" = "$(stty -g)" ] && echo restored; exec cat)sh");
+        Tmux(Concat("start-server \\; set -g status off \\; set -g default-terminal tmux-256color \\; ",
+                    "new-session -d -x 80 -y", NumText(rows), " 'COLORTERM= sh ../RUN'"));
+    }
+
+    testing::AssertionResult Shows(std::string_view text) const {
+        if (Eventually([&] { return Contains(Tmux("capture-pane -p"), text); })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << text << " is not in\n" << Tmux("capture-pane -p");
+    }
+
+    void ExpectTerminalAsFound() const {
+        EXPECT_TRUE(Shows("restored"));
+        EXPECT_EQ(Tmux("display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}#{wrap_flag}'"), "0011\n");
+    }
+};
+
+TEST_F(ProbeInTmux, DrawsInColourAndGetsEveryKey) {
+    Start();
+    ASSERT_TRUE(Shows("parent ╔═╗ ←[2J•\n"));
+    ASSERT_TRUE(Shows("last\n"));
+    EXPECT_THAT(Tmux("capture-pane -p -e -E 0"), AllOf(HasSubstr("38;5;227m"), HasSubstr("48;5;19m")));
+
+    std::vector<std::pair<std::string, Key>> keys = {{"Up", Scan::Up},       {"Down", Scan::Down},
+                                                     {"Left", Scan::Left},   {"Right", Scan::Right},
+                                                     {"PgUp", Scan::PgUp},   {"PgDn", Scan::PgDn},
+                                                     {"Home", Scan::Home},   {"IC", Scan::Ins},
+                                                     {"DC", Scan::Del},      {"BTab", Scan::ShiftTab},
+                                                     {"M-q", Scan::AltQ},    {"M-h", Scan::AltH},
+                                                     {"M-m", Scan::AltM},    {"C-] x", Scan::AltX},
+                                                     {"Escape", ascii::Esc}, {"Enter", '\r'},
+                                                     {"BSpace", '\b'},       {"Tab", '\t'},
+                                                     {"C-c", '\x03'},        {"C-d", '\x04'},
+                                                     {"C-q", '\x11'},        {"C-s", '\x13'},
+                                                     {"C-y", '\x19'},        {"C-z", '\x1A'},
+                                                     {"ä", "ä"_ch},          {"Ö", "Ö"_ch},
+                                                     {"å", "å"_ch}};
+    for (const auto& [prefix, modifier] :
+         {std::pair{"F", Modifier::None}, {"S-F", Modifier::Shift}, {"C-F", Modifier::Ctrl}, {"M-F", Modifier::Alt}}) {
+        for (int n = 1; n <= 12; ++n) keys.emplace_back(prefix + std::to_string(n), FunctionKey(n, modifier));
+    }
+    int count = 0;
+    for (const auto& [name, key] : keys) {
+        Tmux("send-keys " + name);
+        const std::string expected =
+            key.IsExtended() ? " scan" + NumText(static_cast<int>(key.scan)) : " char" + NumText(key.character);
+        ASSERT_TRUE(Shows(Concat('#', std::to_string(++count), expected, '.'))) << name;
+    }
+    Tmux("send-keys -l '\033[<0;78;23M\033[<0;78;23m'");
+    EXPECT_TRUE(Shows("click 23 78"));
+}
+
+TEST_F(ProbeInTmux, AChildDrawsOverTheScreenAndTheLastScreenStays) {
+    Start();
+    ASSERT_TRUE(Shows("parent"));
+    Tmux("send-keys c k q");
+    ExpectTerminalAsFound();
+    EXPECT_THAT(Tmux("capture-pane -p -S -"),
+                AllOf(HasSubstr("CHILDt ╔═╗"), HasSubstr("tail -rf ;touch A|touch B >C $(touch D)"),
+                      HasSubstr("child got char 107")));
+    EXPECT_THAT(drives.List("*"), ElementsAre());
+}
+
+TEST_F(ProbeInTmux, SigtermEndsItAndItsChildInOrder) {
+    Start();
+    ASSERT_TRUE(Shows("parent"));
+    Tmux("send-keys c");
+    ASSERT_TRUE(Shows("CHILD"));
+    ::kill(WholeVal(drives.Read("\\PID")), SIGTERM);
+    ExpectTerminalAsFound();
+    EXPECT_TRUE(drives.Exists("SAVED"));
+}
+
+TEST_F(ProbeInTmux, ACrashRestoresTheTerminal) {
+    Start();
+    ASSERT_TRUE(Shows("parent"));
+    Tmux("send-keys !");
+    ExpectTerminalAsFound();
+}
+
+TEST_F(ProbeInTmux, ASmallWindowIsAskedToGrow) {
+    Start(24);
+    ASSERT_TRUE(Shows("Please enlarge it to 80 x 25."));
+    Tmux("resize-window -y 25");
+    EXPECT_TRUE(Shows("parent"));
+}
+
+TEST_F(ProbeInTmux, WhatTheShellPrintedStaysUntilEnter) {
+    Start();
+    ASSERT_TRUE(Shows("parent"));
+    Tmux("send-keys s");
+    ASSERT_TRUE(Shows("Shell 42\n\nPress Enter"));
+    Tmux("send-keys Enter");
+    ASSERT_TRUE(Shows("#1 char 115"));
+    Tmux("send-keys F2");
+    EXPECT_TRUE(Shows("#2 scan 60"));
+}
+
+TEST_F(Probe, AClosedTerminalIsAnOrderlyEnd) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Close();
+    EXPECT_EQ(window.WaitForEnd(), 0);
+    EXPECT_TRUE(drives.Exists("SAVED"));
+}
+
+TEST_F(Probe, BytesAtAPortWakeIt) {
+    Pty tnc;
+    Configure("COM1 = " + tnc.Device());
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("o");
+    ASSERT_TRUE(window.Shows("#1"));
+    tnc.Send("cq");
+    EXPECT_TRUE(window.Shows("port cq"));
+    EXPECT_EQ(tnc.TakeUntil("CQ"), "CQ");
+}
+
+TEST_F(Probe, ASecondStartInTheFolderIsRefused) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    const Outcome second = Shell("$PROBE");
+    EXPECT_FALSE(second.succeeded);
+    EXPECT_THAT(second.output, HasSubstr("Another program of the suite is running in"));
+
+    window.Signal(SIGKILL);
+    window.WaitForEnd();
+    EXPECT_TRUE(Shell("$PROBE").succeeded);
+}
+
+TEST_F(Probe, WithoutATerminalKeysComeFromTheInputAndTheLastScreenIsPrinted) {
+    Configure("LPT1 = printer");
+    const Outcome outcome = Shell("printf 'olc\\n' | $PROBE");
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_THAT(outcome.output, AllOf(HasSubstr("#3 char 99."), HasSubstr("child got char 13")));
+    EXPECT_FALSE(Contains(outcome.output, ascii::Esc));
+    EXPECT_TRUE(drives.Exists("SAVED"));
+    EXPECT_EQ(ReadFile(drives.Home() / "printer"), "card");
+}
+
+TEST_F(Probe, BadSettingsAreNamed) {
+    Configure("COM1 = /dev/no-such-tnc");
+    const Outcome missing = Shell("printf o | $PROBE");
+    EXPECT_FALSE(missing.succeeded);
+    EXPECT_THAT(missing.output, HasSubstr("ERROR 68: COM1 (/dev/no-such-tnc)"));
+
+    Configure("\nCOM1");
+    EXPECT_THAT(Shell("$PROBE").output, HasSubstr("host.conf, line 2"));
+}
+
+}  // namespace
+}  // namespace vesk::test

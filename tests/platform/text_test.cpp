@@ -1,0 +1,58 @@
+#include "platform/text.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/record.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(CodePage, ConvertsBothWays) {
+    EXPECT_EQ("Ä└▀½"_cp, "\x8E\xC0\xDF\xAB");
+    std::string all;
+    for (int code = 0; code < 256; ++code) all += Chr(code);
+    EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
+    EXPECT_EQ(FromUtf8("€a\xC3 \xE2\x95"), "?a? ?");
+    EXPECT_EQ(ToGlyphs("\033[\r"), "←[♪");
+}
+
+TEST(Text, ValReadsTheLeadingNumber) {
+    const struct {
+        std::string_view text;
+        double value;
+        bool whole_text;
+    } cases[] = {{"  12 ", 12, true}, {"-60.5", -60.5, true}, {"+.5", 0.5, true}, {"12K", 12, false}, {"1 2", 1, false},
+                 {"1E3", 1, false},   {"INF", 0, false},      {"-", 0, false},    {".", 0, false},    {"", 0, false}};
+    for (const auto& [text, value, whole_text] : cases) {
+        EXPECT_EQ(Val(text), value) << text;
+        EXPECT_EQ(IsNumber(text), whole_text) << text;
+    }
+    EXPECT_EQ(WholeVal("99999999999999999999"), 999'999'999);
+}
+
+TEST(Text, NumberFormats) {
+    EXPECT_EQ(NumText(2) + NumText(-2) + Printed(7) + InPlaces(5, 3) + InPlaces(1234, 3) + ZeroPadded(7, 3),
+              " 2-2 7   51234007");
+}
+
+TEST(Text, ColumnsOutsideATextAreNoError) {
+    EXPECT_EQ(Mid("ABC", 5, 2) + Mid("ABC", 2, -1) + Left("ABC", -1) + Right("ABC", 0), "");
+    EXPECT_EQ(Right("ABC", 9) + Mid("ABC", 3, 9) + CharAt("ABC", 0) + (Field{3, 5}.In("ABC")), "ABCC C  ");
+}
+
+TEST(Text, LinesEndInCrLfOrLfAndMayBeClosedByCtrlZ) {
+    EXPECT_THAT(SplitLines("A\r\n\nB\rC\nD\x1A"), ElementsAre("A", "", "B\rC", "D"));
+    EXPECT_THAT(SplitLines("A\r\n\x1A"), ElementsAre("A"));
+}
+
+TEST(Record, AFieldNeverSpillsIntoItsNeighbours) {
+    Record<8> record{"12345678"};
+    record.Set({2, 3}, "ABCD");
+    record.SetNumber({5, 6}, 123);
+    EXPECT_EQ(record.Text(), "1AB42378");
+}
+
+}  // namespace
+}  // namespace vesk
