@@ -1,0 +1,153 @@
+#include "help/adif_dialogue.h"
+
+#include <algorithm>
+
+#include "help/adif_log.h"
+#include "help/halt.h"
+
+namespace vesk::help {
+namespace {
+
+constexpr int ShortestCall = 4;
+constexpr int ShortestFileName = 6;
+constexpr int ShortestInput = 160;
+
+struct Files {
+    std::string input;
+    std::string output;
+};
+
+std::string AskOwnCall(Pc& pc) {
+    for (;; pc.screen.Beep()) {
+        pc.screen.SetColour(colour::Normal);
+        pc.screen.Clear();
+        pc.screen.PrintLines(
+            {"Import / Export ADIF formatted file for LOGGER Program", "For file_name use your Call-sign", ""});
+        pc.screen.SetColour(colour::Bright);
+        const std::string call = Upper(Trim(pc.keyboard.ReadLine("Enter your Call-sign ????")));
+        if (Length(call) >= ShortestCall) return call;
+    }
+}
+
+std::string AskDirection(Pc& pc) {
+    pc.screen.SetColour(colour::Normal);
+    pc.screen.PrintLines(
+        {"", "---MENU---", "I...IMPORT FROM LOGGER", "E...EXPORT TO LOGGER", "Q...EXIT", "----------"});
+    pc.screen.SetColour(colour::Bright);
+    const std::string choice = Upper(pc.keyboard.ReadLine("I/E/Q ?????"));
+    pc.screen.PrintLine();
+    return choice;
+}
+
+/// OH2XYZ/P must not be taken for a folder and a file.
+std::string FileNameOf(std::string call, std::string_view extension) {
+    const auto is_separator = [](char c) { return Contains("/\\:", c); };
+    std::ranges::replace_if(call, is_separator, '_');
+    return Concat(call, extension);
+}
+
+std::string AskFileName(Pc& pc, std::string_view prompt, std::string_view usual) {
+    const std::string answer = Trim(pc.keyboard.ReadLine(prompt));
+    return Length(answer) < ShortestFileName ? std::string{usual} : answer;
+}
+
+Files AskExportFiles(Pc& pc, const std::string& own_call) {
+    return {AskFileName(pc, "Enter input file  (enter only = LOGI.ASC) ", LogFileName), FileNameOf(own_call, ".ADI")};
+}
+
+Files AskImportFiles(Pc& pc, const std::string& own_call) {
+    const auto ask = [&](std::string_view title, const std::string& usual) {
+        pc.screen.PrintLine(Concat(title, "  (Enter only = ", usual, ')'));
+        return AskFileName(pc, " ??", usual);
+    };
+    return {ask("INPUT-FILE", "C:\\LOGGER\\" + FileNameOf(own_call, ".ADI")),
+            ask("OUTPUT-FILE", FileNameOf(own_call, ".ASC"))};
+}
+
+bool IsWorkingLog(const Drives& drives, std::string_view name) {
+    return Upper(drives.Resolve(name).filename().native()) == LogFileName || drives.SameFile(name, LogFileName);
+}
+
+void ConfirmFiles(Pc& pc, const Files& files) {
+    pc.screen.PrintLine();
+    pc.screen.PrintLine("OUTPUT FILE = " + files.output, colour::Normal);
+    pc.screen.PrintLine("INPUT FILE = " + files.input, colour::Normal);
+    if (Upper(pc.keyboard.ReadLine("Y/N ??")) != "Y") throw Halt{};
+    pc.screen.PrintLine();
+
+    if (pc.drives.SameFile(files.input, files.output)) throw Halt{{"The output file must not be the input file"}};
+    if (IsWorkingLog(pc.drives, files.output)) throw Halt{{"The output file must not be LOGI.ASC"}};
+    if (pc.drives.TestLength(files.input) < ShortestInput) throw Halt{{files.input + " is missing or too short"}};
+}
+
+void ExportAdif(Pc& pc, const std::string& own_call) {
+    const Files files = AskExportFiles(pc, own_call);
+    ConfirmFiles(pc, files);
+
+    const std::optional<Export> exported = ExportLog(pc.drives.ReadLines(files.input));
+    if (exported) {
+        const Lines header = {own_call + "  Logs for Logger program",
+                              "generated on " + pc.clock.ClockDate() + " at " + pc.clock.ClockTime(), " ", "<EOH>",
+                              " "};
+        pc.drives.Write(files.output, JoinLines(header) + JoinLines(exported->records));
+    }
+    if (!exported || !exported->complete) throw Halt{{"Error or missing file  " + files.input}};
+
+    pc.screen.SetColour(colour::Normal);
+    pc.screen.PrintLine();
+    pc.screen.PrintLine("Done TU  " + Printed(Length(exported->records)) + " lines processed   [Enter key!]");
+    pc.keyboard.ReadLine(" ");
+}
+
+void ShowLeftOut(Screen& screen, const std::map<std::string, int>& left_out) {
+    constexpr int MostReasons = 12;  // what fits on the end screen
+    if (left_out.empty()) return;
+    int records = 0;
+    Lines reasons;
+    for (const auto& [reason, count] : left_out) {
+        records += count;
+        reasons.push_back(InPlaces(count, 7) + "  " + reason);
+    }
+    if (Length(reasons) > MostReasons) {
+        reasons.resize(MostReasons);
+        reasons.emplace_back("         and more");
+    }
+    screen.PrintLine(std::to_string(records) + " record(s) left out:", colour::Warning);
+    screen.PrintLines(reasons);
+    screen.PrintLine();
+}
+
+void ImportAdif(Pc& pc, const std::string& own_call) {
+    const Files files = AskImportFiles(pc, own_call);
+    ConfirmFiles(pc, files);
+
+    const AdifFile file = ParseAdif(pc.drives.Read(files.input));
+    if (file.records.empty()) throw Halt{{files.input + " holds no ADIF record"}};
+    const Import imported = ImportRecords(file);
+    const LogRow legend = LegendRow(own_call);
+    pc.drives.WriteLines(files.output, ImportedLog(legend, imported.qsos));
+
+    pc.screen.PrintLine(legend.Text());
+    for (const LogRow& qso : imported.qsos) pc.screen.PrintLine(qso.Text());
+    pc.screen.SetColour(colour::Normal);
+    pc.screen.PrintLine();
+    ShowLeftOut(pc.screen, imported.left_out);
+    pc.screen.PrintLines({
+        "Done TU.  " + files.output + "  updated " + Printed(Length(imported.qsos)) + " lines processed",
+        "If this is a contest then run: VESKUTIL INstall and select the contest",
+        "next run VESKUTIL ADD, select LOGI.ASC then select Merge (M),",
+        "select file: Your_Call.ASC,  next run: VESKUTIL LSt for contest report (LOG).",
+    });
+    pc.keyboard.ReadLine();
+}
+
+}  // namespace
+
+void ConvertAdif(Pc& pc) {
+    const std::string own_call = AskOwnCall(pc);
+    const std::string direction = AskDirection(pc);
+    if (direction == "E") ExportAdif(pc, own_call);
+    if (direction == "I") ImportAdif(pc, own_call);
+}
+
+}  // namespace vesk::help

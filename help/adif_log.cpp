@@ -1,0 +1,197 @@
+#include "help/adif_log.h"
+
+#include <algorithm>
+#include <span>
+#include <variant>
+
+namespace vesk::help {
+namespace {
+
+// By band digit and mode digit. No mode has the digit 0, and a row that holds it passes for CW.
+constexpr std::string_view BandNames[] = {"160M", "80M", "40M", "20M", "30M", "15M", "10M", "17M", "12M", "6M"};
+constexpr std::string_view ModeNames[] = {"", "CW", "SSB", "PSK", "RTTY", "ATOR", "PTOR", "GTOR", "HELL"};
+constexpr int BandOrModeFieldWidth = 12;
+
+constexpr Field ExportedExchange{qso_row::Exchange.first, 68};
+
+// Within an ADIF date and time.
+constexpr Field WholeDate{1, 8};
+constexpr Field YearOfCentury{3, 4};
+constexpr Field Month{5, 6};
+constexpr Field Day{7, 8};
+constexpr Field HourAndMinute{1, 4};
+
+int DigitIn(const LogRow& row, Field column) { return WholeVal(row[column]); }
+
+std::string BandField(const LogRow& row) {
+    return LeftJustified(AdifField("BAND", BandNames[DigitIn(row, qso_row::BandDigit)]), BandOrModeFieldWidth);
+}
+
+std::string ModeField(const LogRow& row) {
+    const int digit = std::max(DigitIn(row, qso_row::ModeDigit), static_cast<int>(Mode::Cw));
+    if (digit >= Length(ModeNames)) return Blanks(4);
+    return LeftJustified(AdifField("MODE", ModeNames[digit]), BandOrModeFieldWidth);
+}
+
+std::string_view QslState(const LogRow& row, char wanted) {
+    const char flag = Lower(row.At(qso_row::QslFlag));
+    return flag == wanted || flag == qsl_flag::Both ? "Y" : "N";
+}
+
+/// NAME is always 26 characters: without `name_prefix`, the blank before the next tag is the last of them.
+std::string RecordOf(const LogRow& row, std::string_view name_prefix) {
+    const std::string fields[] = {
+        AdifField("CALL", LeadingRun(FullCall(row))),
+        "<QSO_DATE:8:D>" + FullYear(row) + row[qso_row::Month] + row[qso_row::Day],
+        AdifField("TIME_ON", row[qso_row::StartTime] + "00"),
+        ModeField(row),
+        BandField(row),
+        AdifField("RST_SENT", row[qso_row::RstSent]),
+        AdifField("RST_RCVD", row[qso_row::RstReceived]),
+        Concat("<NAME:26>", name_prefix, row[ExportedExchange]),
+        AdifField("QSL_SENT", QslState(row, qsl_flag::Sent)),
+        AdifField("QSL_RCVD", QslState(row, qsl_flag::Received)),
+    };
+    std::string record;
+    for (const std::string& field : fields) record += field + ' ';
+    return record + "<EOR>";
+}
+
+/// Nothing for a line that is not as long as a row.
+std::optional<char> MarkerOf(const Lines& log, std::size_t index) {
+    if (index >= log.size() || Length(log[index]) != LogRow::Width) return std::nullopt;
+    return LogRow{log[index]}.At(qso_row::Marker);
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (code_page::TakeUtf8(text) == code_page::NotACharacter) return false;
+    }
+    return true;
+}
+
+/// A value as a log row may hold it. Other loggers write names in UTF-8, and this one in its own code page.
+std::string Cleaned(const std::string& value) {
+    constexpr char Delete = 127;
+    const auto is_control = [](char c) { return c < ' ' || c == Delete; };
+    std::string text = IsUtf8(value) ? FromUtf8(value) : value;
+    std::ranges::replace_if(text, is_control, ' ');
+    return Trim(text);
+}
+
+/// The first three characters tell, so PSK31 and PSK63 are both PSK.
+std::optional<char> DigitOfName(std::span<const std::string_view> names, std::string_view name) {
+    const auto key_of = [](std::string_view text) { return Upper(Left(text, 3)); };
+    const auto found = std::ranges::find(names, key_of(name), key_of);
+    if (name.empty() || found == names.end()) return std::nullopt;
+    return static_cast<char>('0' + (found - names.begin()));
+}
+
+std::string UnknownValue(std::string_view tag, std::string_view value) {
+    constexpr int LongestShown = 12;
+    return value.empty() ? Concat("no ", tag) : Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown)));
+}
+
+char QslFlagOf(bool sent, bool received) {
+    if (sent) return Upper(received ? qsl_flag::Both : qsl_flag::Sent);
+    return received ? Upper(qsl_flag::Received) : qsl_flag::None;
+}
+
+/// The values in force. But for the call and the name, a tag that a record lacks keeps the value of the one before.
+class QsoValues {
+public:
+    void Take(const AdifRecord& record) {
+        values_.erase("CALL");
+        values_.erase("NAME");
+        for (const auto& [tag, value] : record) {
+            if (std::string text = Cleaned(value); !text.empty()) values_[tag] = std::move(text);
+        }
+    }
+
+    /// The QSO, or the reason why the log cannot hold it.
+    std::variant<LogRow, std::string> Row() const {
+        const std::optional<char> band = DigitOfName(BandNames, Value("BAND"));
+        const std::optional<char> mode = DigitOfName(ModeNames, Value("MODE"));
+        const std::string date = WholeDate.In(Value("QSO_DATE"));
+        const std::string time = HourAndMinute.In(Value("TIME_ON"));
+        if (Value("CALL").empty()) return "no CALL";
+        if (!band) return UnknownValue("BAND", Value("BAND"));
+        if (!mode) return UnknownValue("MODE", Value("MODE"));
+        if (!std::ranges::all_of(date + time, IsDigit)) return "unreadable QSO_DATE or TIME_ON";
+
+        LogRow row;
+        row.Set(qso_row::Date, Day.In(date) + Month.In(date) + YearOfCentury.In(date));
+        row.Set(qso_row::StartTime, time);
+        row.Set(qso_row::EndTime, time);
+        SetFullCall(row, Upper(Value("CALL")));
+        row.Set(qso_row::RstSent, Value("RST_SENT"));
+        row.Set(qso_row::RstReceived, Value("RST_RCVD"));
+        row.Set(qso_row::BandDigit, *band);
+        row.Set(qso_row::ModeDigit, *mode);
+        row.Set(qso_row::QslFlag, QslFlagOf(IsYes("QSL_SENT"), IsYes("QSL_RCVD")));
+        row.Set(qso_row::Exchange, Value("NAME"));
+        row.Set(qso_row::Marker, UsedMarker);
+        return row;
+    }
+
+private:
+    std::string Value(const std::string& tag) const { return values_.contains(tag) ? values_.at(tag) : ""; }
+    bool IsYes(const std::string& tag) const { return Upper(Value(tag)).starts_with('Y'); }
+
+    AdifRecord values_ = {{"QSO_DATE", "19991115"}, {"TIME_ON", "0000"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"}};
+};
+
+}  // namespace
+
+std::optional<Export> ExportLog(const Lines& log) {
+    if (MarkerOf(log, 0) != UsedMarker) return std::nullopt;
+    // The blank keeps a contest exchange from being taken for a name.
+    const bool everyday = LogRow{log.front()}.At(header_row::ContestChar) == ContestChar(Contest::Everyday);
+    const std::string_view name_prefix = everyday ? "" : " ";
+
+    Export result;
+    std::size_t index = 1;
+    for (; MarkerOf(log, index) == UsedMarker; ++index) {
+        result.records.push_back(RecordOf(LogRow{log[index]}, name_prefix));
+    }
+    const std::optional<char> marker = MarkerOf(log, index);
+    result.complete = marker == FreeMarker || (marker && MarkerOf(log, index + 1) != UsedMarker);
+    return result;
+}
+
+Import ImportRecords(const AdifFile& file) {
+    Import result;
+    QsoValues values;
+    for (const AdifRecord& record : file.records) {
+        values.Take(record);
+        auto outcome = values.Row();
+        if (LogRow* const row = std::get_if<LogRow>(&outcome)) {
+            row->SetNumber(qso_row::QsoNumber, Length(result.qsos) + 1);
+            result.qsos.push_back(*row);
+        } else {
+            ++result.left_out[std::get<std::string>(outcome)];
+        }
+    }
+    if (file.unfinished.contains("CALL")) ++result.left_out["no <EOR> at the end of the file"];
+    return result;
+}
+
+LogRow LegendRow(std::string_view own_call) {
+    LogRow legend{"ddmmyyt-on              rst    rst    bmq  Name + QTH e.t.c.             nnnn*"};
+    legend.Set(header_row::OwnCall, own_call);
+    return legend;
+}
+
+Lines ImportedLog(const LogRow& legend, const std::vector<LogRow>& qsos) {
+    constexpr int FewestFreeRows = 10;
+    constexpr int LongestShortLog = 490;
+    constexpr int RowsOfShortLog = 503;
+
+    Lines log = {std::string{legend.Text()}};
+    for (const LogRow& qso : qsos) log.emplace_back(qso.Text());
+    const int rows = Length(qsos) <= LongestShortLog ? RowsOfShortLog : Length(log) + FewestFreeRows;
+    log.resize(static_cast<std::size_t>(rows), RightJustified(Chr(FreeMarker), LogRow::Width));
+    return log;
+}
+
+}  // namespace vesk::help

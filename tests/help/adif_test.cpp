@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "help/adif_log.h"
+#include "help/veskhelp.h"
+#include "tests/support/samples.h"
+#include "tests/support/test_pc.h"
+
+namespace vesk::help {
+namespace {
+
+using test::Qso;
+using test::TestPc;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+LogRow With(LogRow row, std::initializer_list<std::pair<Field, std::string>> changes) {
+    for (const auto& [field, text] : changes) row.Set(field, text);
+    return row;
+}
+
+/// Each QSO as "call band+mode name".
+Lines Imported(std::string_view adif) {
+    Lines qsos;
+    for (const LogRow& row : ImportRecords(ParseAdif(adif)).qsos) {
+        qsos.push_back(ToUtf8(TrimRight(Concat(FullCall(row), ' ', row[qso_row::BandDigit], row[qso_row::ModeDigit],
+                                               ' ', row[qso_row::Exchange]))));
+    }
+    return qsos;
+}
+
+/// Answers the dialogue and returns its last screen.
+std::string Convert(TestPc& pc, std::string_view answers) {
+    pc.Start(RunHelpViewer, "ADIF");
+    pc.Type(answers);
+    const std::string screen = pc.Text();
+    pc.Type("\r");
+    return screen;
+}
+
+TEST(AdifExport, WritesALineForEachQso) {
+    TestPc pc;
+    const LogRow old = With(Qso("VP2E/DL1ABC/MM", Band::Mhz50),
+                            {{qso_row::Date, "311299"}, {qso_row::ModeDigit, "1"}, {qso_row::QslFlag, "r"}});
+    test::WriteLog(pc.drives, "50", {Qso("K1ABC", Band::Mhz1_8, "ANN BOSTON"), old});
+    EXPECT_THAT(Convert(pc, "oh2\roh2xyz/p\re\r\ry\r"), HasSubstr("Done TU   2  lines processed"));
+    EXPECT_EQ(
+        pc.drives.Read("OH2XYZ_P.ADI"),
+        "OH2XYZ/P  Logs for Logger program\r\ngenerated on 11-14-2026 at 12:34:00\r\n \r\n<EOH>\r\n \r\n"
+        "<CALL:5>K1ABC <QSO_DATE:8:D>20261114 <TIME_ON:6>120000 <MODE:4>RTTY <BAND:4>160M <RST_SENT:3>599 "
+        "<RST_RCVD:3>599 <NAME:26>ANN BOSTON                <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:14>VP2E/DL1ABC/MM <QSO_DATE:8:D>19991231 <TIME_ON:6>120000 <MODE:2>CW   <BAND:2>6M   "
+        "<RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>                          <QSL_SENT:1>N <QSL_RCVD:1>Y <EOR>\r\n");
+
+    test::WriteLog(pc.drives, "E0", {Qso("K1ABC", Band::Mhz7, "042")});
+    Convert(pc, "OH2XYZ\rE\r\rY\r");
+    EXPECT_THAT(pc.drives.Read("OH2XYZ.ADI"), HasSubstr("<NAME:26> 042                       <QSL"));
+}
+
+TEST(AdifExport, StopsAtADamagedRowAndKeepsWhatCameBefore) {
+    TestPc pc;
+    test::WriteLog(pc.drives, "50", {Qso("K1A"), Qso("K1B"), Qso("K1C")});
+    const Lines sound = pc.drives.ReadLines(LogFileName);
+    for (const Lines& rest : {Lines{}, Lines{sound[2] + ' ', sound[3]}, Lines{Left(sound[2], 77) + 'x', sound[3]}}) {
+        pc.drives.Write(LogFileName, JoinLines({sound[0], sound[1]}) + JoinLines(rest));
+        EXPECT_THAT(Convert(pc, "OH2XYZ\rE\r\rY\r"), HasSubstr("Error or missing file  LOGI.ASC"));
+        EXPECT_EQ(ParseAdif(pc.drives.Read("OH2XYZ.ADI")).records.size(), 1);
+        pc.drives.Remove("OH2XYZ.ADI");
+    }
+}
+
+TEST(Adif, AnExportComesBackAsItWas) {
+    std::vector<LogRow> qsos;
+    for (int n = 0; n < 40; ++n) {
+        const std::string time = ZeroPadded(n * 101 % 2400, 4);
+        qsos.push_back(With(Qso(Left("VP2E/DL1ABC/MM", 3 + n % 12), static_cast<Band>(n % 10), "JÖRG <3 <B>", time),
+                            {{qso_row::Date, "2802" + ZeroPadded(n * 7 % 100, 2)},
+                             {qso_row::EndTime, time},
+                             {qso_row::RstSent, n % 2 == 0 ? "579" : "57"},
+                             {qso_row::RstReceived, n % 3 == 0 ? "44" : "449"},
+                             {qso_row::ModeDigit, Chr('1' + n % 8)},
+                             {qso_row::QslFlag, Mid(" SRB", 1 + n % 4, 1)}}));
+    }
+    for (const std::string_view contest : {"50", "E0"}) {
+        TestPc pc;
+        test::WriteLog(pc.drives, contest, qsos);
+        Convert(pc, "OH2XYZ\rE\r\rY\r");
+        EXPECT_THAT(Convert(pc, "OH2XYZ\rI\rOH2XYZ.ADI\r\rY\r"), HasSubstr("OH2XYZ.ASC  updated  40  lines processed"));
+
+        const LogFile before{pc.drives};
+        const LogFile after = OpenLog(pc.drives, "OH2XYZ.ASC", LoggerDemands);
+        EXPECT_EQ(after.Header().Text(),
+                  "ddmmyyt-on    OH2XYZ    rst    rst    bmq  Name + QTH e.t.c.             nnnn*");
+        ASSERT_EQ(after.QsoCount(), before.QsoCount());
+        for (int row = FirstQsoRow; row < after.NextFreeRow(); ++row) {
+            EXPECT_EQ(after.Row(row).Text(), before.Row(row).Text());
+        }
+    }
+}
+
+TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
+    const struct {
+        std::string_view style, adif;
+        Lines qsos;
+    } cases[] = {
+        {"no blanks", "<CALL:5>K1ABC<BAND:3>20M<MODE:2>CW<NAME:3>Ann<EOR>", {"K1ABC 31 Ann"}},
+        {"lower case", "<call:5>k1abc <band:3>40m <mode:5>psk31 <eor>", {"K1ABC 23"}},
+        {"two on a line", "<CALL:3>K1A<BAND:2>6M<MODE:3>SSB<NAME:3>Ann<EOR><CALL:3>K1B<EOR>", {"K1A 92 Ann", "K1B 92"}},
+        {"a field a line", "<CALL:3:S>K1A\n<BAND:4:E>160M\r<MODE:4>RTTY // mode\r\n<EOR>\n", {"K1A 04"}},
+        {"longer names",
+         "<CALL:3>K1A<CALLSIGN:3>K1B<BAND:3>20M<BAND_RX:3>80M<MODE:2>CW<NAME:1>A<NAME_INTL:1>B<EOR>",
+         {"K1A 31 A"}},
+        {"a header",
+         "made by <x>: <CALL:3>K1X<BAND:3>20M<MODE:2>CW<EOR><NAME:1>X<eoh><CALL:3>K1A<BAND:2>6M<MODE:2>CW<EOR>",
+         {"K1A 91"}},
+        {"two files", "<EOH><CALL:3>K1A<BAND:2>6M<MODE:2>CW<EOR>text<EOH><CALL:3>K1B<EOR>", {"K1A 91", "K1B 91"}},
+        {"tags in a value", "<CALL:3>K1A<COMMENT:16><EOR><CALL:3>K1X <BAND:2>6M<MODE:2>CW<EOR>", {"K1A 91"}},
+        {"unusable lengths", "<CALL>K1A <BAND:x>6M\n<MODE:5>CW<NAME:99999999999>Ann<EOR>", {"K1A 91 Ann"}},
+        {"control characters", "<CALL:4>K1A\x1b<BAND:2>6M<MODE:2>CW<NAME:6>A\r\nB\x1a\x7f<EOR>", {"K1A 91 A  B"}},
+        {"UTF-8", "<CALL:3>K1A<BAND:2>6M<MODE:2>CW<NAME:8>Jörg☺<EOR>", {"K1A 91 Jörg"}},
+    };
+    for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
+}
+
+TEST(AdifImport, AnAbsentTagKeepsTheValueBefore) {
+    const Import imported = ImportRecords(
+        ParseAdif("<CALL:3>K1A<BAND:3>20M<MODE:2>CW<EOR>"
+                  "<CALL:3>K1B<QSO_DATE:8>20240229<QSO_DATE_OFF:8>20240301<TIME_ON:4>2359<RST_SENT:2>55<RST_RCVD:3>449"
+                  "<QSL_SENT:1>y<QSL_SENT_VIA:1>B<EOR>"
+                  "<CALL:3>K1C<BAND:0><EOR>"));
+    Lines rows;
+    for (const LogRow& row : imported.qsos) rows.push_back(Left(row.Text(), 41));
+    EXPECT_THAT(rows, ElementsAre("15119900000000K1A       599    599    31 ",  //
+                                  "29022423592359K1B       55     449    31S",  //
+                                  "29022423592359K1C       55     449    31S"));
+}
+
+TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
+    const std::string_view adif =
+        "<CALL:3>K1A<MODE:2>CW<EOR> <CALL:3>K1B<BAND:3>20M<EOR> <CALL:3>K1C<BAND:2>2m<EOR> <CALL:3>K1D<EOR>"
+        "<CALL:3>K1E<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F<EOR>"
+        "<CALL:3>K1G<QSO_DATE:10>2024-02-29<EOR> <CALL:3>K1H";
+    EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 21"));
+    EXPECT_THAT(ImportRecords(ParseAdif(adif)).left_out,
+                ElementsAre(Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1), Pair("no CALL", 1),
+                            Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1),
+                            Pair("unreadable QSO_DATE or TIME_ON", 1)));
+
+    TestPc pc;
+    pc.drives.MakeFolder("\\LOGGER");
+    pc.drives.Write("\\LOGGER\\OH2XYZ.ADI", adif);
+    const std::string screen = Convert(pc, "OH2XYZ\rI\r\r\rY\r");
+    EXPECT_THAT(screen, HasSubstr("7 record(s) left out:"));
+    EXPECT_THAT(screen, HasSubstr("2  unknown BAND 2M"));
+    EXPECT_EQ(LogFile(pc.drives, "OH2XYZ.ASC").Row(3)[qso_row::QsoNumber], "   2");
+}
+
+TEST(AdifImport, LeavesFreeRowsBehindTheQsos) {
+    for (const auto& [qsos, rows] : {std::pair{0U, 503U}, {490U, 503U}, {491U, 502U}, {2000U, 2011U}}) {
+        const Lines log = ImportedLog(LegendRow("OH2XYZ"), std::vector(qsos, Qso("K1A")));
+        EXPECT_EQ(log.size(), rows);
+        EXPECT_EQ(log[qsos + 1], Blanks(77) + '/');
+    }
+}
+
+TEST(Adif, ARefusalHarmsNoFile) {
+    TestPc pc;
+    test::WriteLog(pc.drives, "50", {Qso("K1ABC")});
+    Convert(pc, "OH2XYZ\rE\r\rY\r");
+    pc.drives.Write("OH2XYZ.ASC", "an earlier import");
+    std::string garbage;
+    for (int n = 0; n < 5000; ++n) garbage += static_cast<char>(n * n * 31 + n / 3);
+    pc.drives.Write("GARBAGE", garbage);
+    const auto before = pc.Files();
+
+    const struct {
+        std::string_view answers, message;
+    } cases[] = {
+        {"OH2XYZ\rE\r\rN\r", "PROGRAM HALTED"},
+        {"OH2XYZ\rE\rGARBAGE\rY\r", "Error or missing file  GARBAGE"},
+        {"OH2XYZ\rE\roh2xyz.adi\rY\r", "must not be the input file"},
+        {"OH2XYZ\rI\r\r\rY\r", "C:\\LOGGER\\OH2XYZ.ADI is missing or too short"},
+        {"OH2XYZ\rI\rGARBAGE\r\rY\r", "holds no ADIF record"},
+        {"OH2XYZ\rI\rOH2XYZ.ADI\r./oh2xyz.adi\rY\r", "must not be the input file"},
+        {"OH2XYZ\rI\rOH2XYZ.ADI\rc:\\station\\logi.asc\rY\r", "must not be LOGI.ASC"},
+        {"LOGI\rI\rOH2XYZ.ADI\r\rY\r", "must not be LOGI.ASC"},
+        {"OH2XYZ\rI\rOH2XYZ.ADI\r\\NOWHERE\\X.ASC\rY\r", "path not found"},
+    };
+    for (const auto& [answers, message] : cases) {
+        EXPECT_THAT(Convert(pc, answers), HasSubstr(message));
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        EXPECT_TRUE(pc.Files() == before) << message;
+    }
+}
+
+}  // namespace
+}  // namespace vesk::help
