@@ -1,0 +1,80 @@
+#include "tools/console.h"
+
+namespace vesk::tools {
+namespace {
+
+void ShowOneKeyPrompt(Screen& screen) {
+    screen.SetColour(colour::Normal);
+    screen.PrintAt(PromptRow, 1, "Type one character or [Enter]");
+}
+
+char WaitKey(Pc& pc, const VerbHelp& help) {
+    Key key = pc.keyboard.WaitForKey();
+    for (; key.IsExtended(); key = pc.keyboard.WaitForKey()) {
+        if (key == Scan::AltH) {
+            ShowVerbHelp(pc, help);
+        } else {
+            pc.screen.Beep();
+        }
+        ShowOneKeyPrompt(pc.screen);
+    }
+    pc.screen.SetColour(colour::Normal);
+    ClearPromptRow(pc.screen);
+    pc.screen.MoveTo(23, 1);
+    return Upper(key.character);
+}
+
+}  // namespace
+
+void ShowFailure(Pc& pc, const Failure& failure) {
+    pc.screen.Beep();
+    if (failure.wait == Failure::Wait::ForEnter) {
+        pc.keyboard.ReadLine(failure.message);
+    } else {
+        pc.screen.PrintLine(failure.message, colour::Warning);
+    }
+}
+
+char PromptOneKey(Pc& pc, const VerbHelp& help) {
+    ShowOneKeyPrompt(pc.screen);
+    return WaitKey(pc, help);
+}
+
+char PromptContinueOrExit(Pc& pc, const VerbHelp& help) {
+    pc.screen.PrintAt(PromptRow, 1, "Y.....CONTINUE    Q.....EXIT to DOS", colour::Bright);
+    return WaitKey(pc, help);
+}
+
+char WaitUpperKey(Pc& pc) { return Upper(pc.keyboard.WaitForCharacter()); }
+
+void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
+    const TextScreen saved = SaveTextScreen(pc.screen, help.restored_cells);
+    pc.screen.SetColour(colour::Normal);
+    pc.screen.Clear();
+    if (!help.file.empty()) {
+        pc.commands.Type(help.file);
+        pc.keyboard.WaitForKey();
+        pc.screen.Clear();
+    }
+    RestoreTextScreen(pc.screen, saved);
+}
+
+void ShowConfigTitle(Screen& screen) {
+    screen.SetColour(colour::Normal);
+    screen.Clear();
+    screen.PrintLine("------- QZ7RX-HAM System V6.4g    TNC, COM-port and Rig control Config -------");
+}
+
+void ClearPromptRow(Screen& screen) {
+    screen.PrintAt(PromptRow, 1, Blanks(ScreenColumns - 1));
+    screen.MoveTo(PromptRow, 1);
+}
+
+TextScreen SaveTextScreen(const Screen& screen, int cells) { return {screen.TextAt(1, 1, cells), screen.Cursor()}; }
+
+void RestoreTextScreen(Screen& screen, const TextScreen& saved) {
+    screen.PrintAt(1, 1, saved.text);
+    screen.MoveTo(saved.cursor);
+}
+
+}  // namespace vesk::tools

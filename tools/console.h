@@ -1,0 +1,53 @@
+// What the dialogues of all tools share: the one-key prompts on the bottom row and their help.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/pc.h"
+
+namespace vesk::tools {
+
+inline constexpr int PromptRow = ScreenRows;
+
+/// What a tool shows for Alt-H.
+struct VerbHelp {
+    std::string_view file;                        ///< empty: the tool has no help text
+    int restored_cells = 19 * ScreenColumns - 1;  ///< how much of the screen comes back afterwards
+};
+
+/// Ends the program with a beep and a message.
+struct Failure {
+    enum class Wait { ForEnter, No };
+
+    std::string message;
+    Wait wait = Wait::ForEnter;
+};
+
+void ShowFailure(Pc& pc, const Failure& failure);
+
+// These return the key in upper case, and leave the prompt row blank and the colours normal.
+char PromptOneKey(Pc& pc, const VerbHelp& help = {});
+char PromptContinueOrExit(Pc& pc, const VerbHelp& help = {});
+
+/// A character in upper case, without a prompt.
+char WaitUpperKey(Pc& pc);
+
+/// The number that a menu key stands for; 0 for a key that is no digit.
+constexpr int KeyValue(char key) { return IsDigit(key) ? key - '0' : 0; }
+
+void ShowVerbHelp(Pc& pc, const VerbHelp& help);
+void ShowConfigTitle(Screen& screen);
+/// Leaves the cursor at the start of the row.
+void ClearPromptRow(Screen& screen);
+
+/// The characters of the screen without their colours, and the cursor.
+struct TextScreen {
+    std::string text;
+    Position cursor;
+};
+
+TextScreen SaveTextScreen(const Screen& screen, int cells = VerbHelp{}.restored_cells);
+void RestoreTextScreen(Screen& screen, const TextScreen& saved);
+
+}  // namespace vesk::tools

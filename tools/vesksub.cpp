@@ -1,0 +1,72 @@
+#include "tools/vesksub.h"
+
+#include <algorithm>
+
+#include "tools/bearings.h"
+#include "tools/console.h"
+#include "tools/error_screen.h"
+#include "tools/host_answers.h"
+#include "tools/rig_sender.h"
+#include "tools/tnc_config.h"
+
+namespace vesk::tools {
+namespace {
+
+struct Verb {
+    std::string_view letters;
+    void (*run)(Pc& pc, const std::string& tail);
+};
+
+constexpr Verb Verbs[] = {
+    {"AN", [](Pc& pc, const std::string&) { CaptureHostAnswers(pc); }},
+    {"BE", [](Pc& pc, const std::string&) { ComputeBearings(pc, ContestPrefixFile::Expected); }},
+    {"HE", [](Pc& pc, const std::string&) { ComputeBearings(pc, ContestPrefixFile::Optional); }},
+    {"TN", [](Pc& pc, const std::string&) { ConfigureTncs(pc); }},
+};
+
+void ShowVerbs(Pc& pc) {
+    pc.screen.Clear();
+    pc.commands.Type("HAM_TNC3.HLP");
+    PromptOneKey(pc);
+}
+
+void DispatchVerb(Pc& pc, const std::string& tail) {
+    const bool has_numbers = Length(tail) >= 2 && (tail.front() <= '9' || tail.front() == NoBand);
+    const auto* const verb = std::ranges::find(Verbs, Left(tail, 2), &Verb::letters);
+    if (has_numbers && Length(tail) == RigCommandLineLength) {
+        SendRigCommand(pc, tail);
+    } else if (has_numbers) {
+        ShowErrorScreen(pc, tail);
+    } else if (verb != std::end(Verbs)) {
+        verb->run(pc, tail);
+    } else {
+        ShowVerbs(pc);
+    }
+}
+
+/// A failure stays one when nobody is there to read about it.
+template <class Show>
+ExitStatus FailAfter(Show show) {
+    try {
+        show();
+    } catch (const HangUp&) {
+        // The message stays on the last screen.
+    }
+    return ExitStatus::Failed;
+}
+
+}  // namespace
+
+ExitStatus RunVesksub(Pc& pc, const std::string& tail) {
+    pc.screen.SetColour(colour::Normal);
+    try {
+        DispatchVerb(pc, Upper(tail));
+        return ExitStatus::Done;
+    } catch (const SuiteError& error) {
+        return FailAfter([&] { ShowErrorScreen(pc, ErrorLineOf(error)); });
+    } catch (const Failure& failure) {
+        return FailAfter([&] { ShowFailure(pc, failure); });
+    }
+}
+
+}  // namespace vesk::tools
