@@ -23,6 +23,8 @@ enum class Contest {
 
 /// Everyday and pile-up QSOs are the same in every mode, and are no contest.
 constexpr bool IsContest(Contest contest) { return contest != Contest::Everyday && contest != Contest::PileUp; }
+/// Whether a QSO's points come from the zone-points line.
+constexpr bool ScoresByZone(Contest contest) { return contest == Contest::Volta || contest == Contest::Anarts; }
 
 /// Anything but "1" and "2" is digital.
 ContestMode ContestModeOf(char mode_char);

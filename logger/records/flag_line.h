@@ -60,7 +60,7 @@ struct ContestRules {
     int Value(Field column) const;
     bool HasCallAreas(int country) const;
     bool IsNotCounted(int country) const;
-    bool ScoresByZone() const { return contest == Contest::Volta || contest == Contest::Anarts; }
+    bool ScoresByZone() const { return vesk::ScoresByZone(contest); }
     /// 0 for a number that is no zone.
     int ZonePoints(int zone) const;
 };

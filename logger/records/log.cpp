@@ -34,8 +34,10 @@ bool IsDuplicate(const LogRow& row) { return row[qso_row::CountryPointer] == poi
 std::string QtcNoteOf(const LogRow& row) {
     std::string note = row[qso_row::QtcNote];
     if (!note.starts_with("QTC")) return {};
-    // A group holds ten QTCs at the most, so any other last character belongs to the multiplier code.
-    if (!note.ends_with("10")) note.pop_back();
+    // The logger sends ten QTCs at the most, so any other last character begins a multiplier code. A lone digit is
+    // no code, though: that count was typed in by hand.
+    const bool lone_digit = IsDigit(note.back()) && Length(TrimRight(row[qso_row::MultiplierCode])) == 1;
+    if (!note.ends_with("10") && !lone_digit) note.pop_back();
     return TrimRight(note);
 }
 

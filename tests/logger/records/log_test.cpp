@@ -84,11 +84,8 @@ TEST_F(Log, OnlyANewBackupGetsTheHeader) {
 TEST(LogRow, AQtcNoteAndAMultiplierCodeShareAColumn) {
     const struct {
         std::string_view columns, note, code;
-    } cases[] = {{"QTC 10   ", "QTC 10", ""},
-                 {"QTC 5W1  ", "QTC 5", "W1"},
-                 {"QTC 10E3 ", "QTC 10", " E3"},
-                 {"     4X4 ", "", "4X4"},
-                 {" Z14 B   ", "", "B"}};
+    } cases[] = {{"QTC 10   ", "QTC 10", ""},    {"QTC 5W1  ", "QTC 5", "W1"}, {"QTC 12   ", "QTC 12", ""},
+                 {"QTC 10E3 ", "QTC 10", " E3"}, {"     4X4 ", "", "4X4"},     {" Z14 B   ", "", "B"}};
     for (const auto& [columns, note, code] : cases) {
         const LogRow row = Qso("K1ABC", Band::Mhz14, Concat(Blanks(17), columns));
         EXPECT_EQ(QtcNoteOf(row), note) << columns;
