@@ -53,6 +53,7 @@ public:
     void ChangeRules(ContestRules rules, WpxFile multipliers);
     /// For a prefix file that has been edited.
     void ChangePrefixFile(PrefixFile prefixes);
+    const PrefixFile& Prefixes() const { return prefixes_; }
     CallIndex& Index() { return index_; }
 
     IndexLookup CheckCall(std::string_view call, std::optional<Band> band) const;
