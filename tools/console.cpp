@@ -47,8 +47,15 @@ char PromptContinueOrExit(Pc& pc, const VerbHelp& help) {
 
 char WaitUpperKey(Pc& pc) { return Upper(pc.keyboard.WaitForCharacter()); }
 
+std::string AskOnRow(Pc& pc, int row, std::string_view prompt) {
+    pc.screen.ClearRows(row, row);
+    pc.screen.MoveTo(row, 1);
+    return pc.keyboard.ReadLine(prompt);
+}
+
 void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
-    const TextScreen saved = SaveTextScreen(pc.screen, help.restored_cells);
+    const std::string text = pc.screen.TextAt(1, 1, help.restored_cells);
+    const Position cursor = pc.screen.Cursor();
     pc.screen.SetColour(colour::Normal);
     pc.screen.Clear();
     if (!help.file.empty()) {
@@ -56,7 +63,8 @@ void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
         pc.keyboard.WaitForKey();
         pc.screen.Clear();
     }
-    RestoreTextScreen(pc.screen, saved);
+    pc.screen.PrintAt(1, 1, text);
+    pc.screen.MoveTo(cursor);
 }
 
 void ShowConfigTitle(Screen& screen) {
@@ -68,13 +76,6 @@ void ShowConfigTitle(Screen& screen) {
 void ClearPromptRow(Screen& screen) {
     screen.PrintAt(PromptRow, 1, Blanks(ScreenColumns - 1));
     screen.MoveTo(PromptRow, 1);
-}
-
-TextScreen SaveTextScreen(const Screen& screen, int cells) { return {screen.TextAt(1, 1, cells), screen.Cursor()}; }
-
-void RestoreTextScreen(Screen& screen, const TextScreen& saved) {
-    screen.PrintAt(1, 1, saved.text);
-    screen.MoveTo(saved.cursor);
 }
 
 }  // namespace vesk::tools

@@ -24,6 +24,11 @@ struct Failure {
     Wait wait = Wait::ForEnter;
 };
 
+/// Ends the program from deep inside a dialogue, without another word.
+struct Quit {
+    ExitStatus status = ExitStatus::Done;
+};
+
 void ShowFailure(Pc& pc, const Failure& failure);
 
 // These return the key in upper case, and leave the prompt row blank and the colours normal.
@@ -36,18 +41,17 @@ char WaitUpperKey(Pc& pc);
 /// The number that a menu key stands for; 0 for a key that is no digit.
 constexpr int KeyValue(char key) { return IsDigit(key) ? key - '0' : 0; }
 
+// How far an arrow key moves the cursor; 0 for every other key.
+constexpr int ColumnStep(Key key) { return key == Scan::Right ? 1 : key == Scan::Left ? -1 : 0; }
+constexpr int RowStep(Key key) { return key == Scan::Down ? 1 : key == Scan::Up ? -1 : 0; }
+
+/// Reads a line on a row of its own, which is cleared first.
+std::string AskOnRow(Pc& pc, int row, std::string_view prompt);
+
+/// The screen comes back in the normal colours.
 void ShowVerbHelp(Pc& pc, const VerbHelp& help);
 void ShowConfigTitle(Screen& screen);
 /// Leaves the cursor at the start of the row.
 void ClearPromptRow(Screen& screen);
-
-/// The characters of the screen without their colours, and the cursor.
-struct TextScreen {
-    std::string text;
-    Position cursor;
-};
-
-TextScreen SaveTextScreen(const Screen& screen, int cells = VerbHelp{}.restored_cells);
-void RestoreTextScreen(Screen& screen, const TextScreen& saved);
 
 }  // namespace vesk::tools

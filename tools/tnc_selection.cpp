@@ -208,8 +208,7 @@ Rig AskRig(Pc& pc, const Tnc& tnc, const std::vector<Tnc>& all_tncs) {
     const int port = KeyValue(AskMenu(pc, port_menu, ScreenRows - 1));
     if (port < 1 || port > HighestRigPort || std::ranges::count(all_tncs, port, &Tnc::port) > 0) {
         pc.screen.Beep();
-        pc.screen.MoveTo(ScreenRows - 1, 1);
-        pc.keyboard.ReadLine("Wrong COM-port selected !!!");
+        AskOnRow(pc, ScreenRows - 1, "Wrong COM-port selected !!!");
         throw StartOver{};
     }
     return {type, port};

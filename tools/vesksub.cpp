@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "logger/records/message_file.h"
 #include "tools/bearings.h"
 #include "tools/console.h"
 #include "tools/error_screen.h"
+#include "tools/flag_editor.h"
 #include "tools/host_answers.h"
+#include "tools/late_entry.h"
+#include "tools/log_browser.h"
+#include "tools/message_editor.h"
+#include "tools/qsl_printing.h"
+#include "tools/rescore.h"
 #include "tools/rig_sender.h"
 #include "tools/tnc_config.h"
 
@@ -20,7 +27,14 @@ struct Verb {
 constexpr Verb Verbs[] = {
     {"AN", [](Pc& pc, const std::string&) { CaptureHostAnswers(pc); }},
     {"BE", [](Pc& pc, const std::string&) { ComputeBearings(pc, ContestPrefixFile::Expected); }},
+    {"BU", [](Pc& pc, const std::string&) { EditMessageFile(pc, CurrentMessageFileName); }},
+    {"CO", [](Pc& pc, const std::string&) { EditFlagLine(pc); }},
+    {"CW", [](Pc& pc, const std::string& tail) { EditMessageFile(pc, TrimRight(tail)); }},
+    {"EN", [](Pc& pc, const std::string&) { EnterLateQsos(pc); }},
     {"HE", [](Pc& pc, const std::string&) { ComputeBearings(pc, ContestPrefixFile::Optional); }},
+    {"PO", [](Pc& pc, const std::string&) { RescoreLog(pc); }},
+    {"QS", [](Pc& pc, const std::string& tail) { PrintQsl(pc, tail); }},
+    {"SE", [](Pc& pc, const std::string& tail) { BrowseLog(pc, Mid(tail, Length(std::string_view{"SEEK/"}) + 1)); }},
     {"TN", [](Pc& pc, const std::string&) { ConfigureTncs(pc); }},
 };
 
@@ -62,6 +76,8 @@ ExitStatus RunVesksub(Pc& pc, const std::string& tail) {
     try {
         DispatchVerb(pc, Upper(tail));
         return ExitStatus::Done;
+    } catch (const Quit& quit) {
+        return quit.status;
     } catch (const SuiteError& error) {
         return FailAfter([&] { ShowErrorScreen(pc, ErrorLineOf(error)); });
     } catch (const Failure& failure) {

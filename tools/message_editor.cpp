@@ -1,0 +1,214 @@
+#include "tools/message_editor.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "tools/console.h"
+#include "tools/message_work_file.h"
+
+namespace vesk::tools {
+namespace {
+
+constexpr VerbHelp EditorHelp{"HAM_TNC1.HLP"};
+
+/// Rows of the file that stand together on the screen, between their title and a separator.
+struct RowGroup {
+    int file_row;
+    int count;
+    int screen_row;
+    std::string_view title;
+};
+
+constexpr RowGroup KeyMessages[] = {
+    {RowOf(Item::CqShort), 3, 2, "F6  CQ      sh./med./long  (ROWs 3-5)"},
+    {RowOf(Item::QrzShort), 3, 7, "F8  QRZ?    sh./med./long  (ROWs 6-8)"},
+    {RowOf(Item::QueryShort), 3, 12, "F8  MSG ??? sh./med./long  (ROWs 15-17)"},
+    {RowOf(Item::Qrl), 2, 17, "F7 MSG    F6 QRL?    (ROW 25/26)"},
+};
+constexpr RowGroup CallModeMessages[] = {
+    {RowOf(Item::AnswerShort), 3, 2, "CALL mode  Call de Call    sh./med./long   (ROWs 32-34)"},
+    {RowOf(Item::CallExchangeShort), 3, 7, "CALL mode  1'st Exchange   sh./med./long   (ROWs 22-24)"},
+    {RowOf(Item::CallModeThanksShort), 3, 12, "CALL mode  2'nd Exchange   sh./med./long   (ROWs 12-14)"},
+    {RowOf(Item::DupeReply), 1, 17, "QSO B4..        (ROW 18)"},
+};
+constexpr RowGroup CqModeMessages[] = {
+    {RowOf(Item::ReportShort), 3, 2, "CQ mode  1'st Exchange   sh./med./long   (ROWs 19-21)"},
+    {RowOf(Item::ThanksShort), 3, 7, "CQ mode  2'nd Exchange   sh./med./long   (ROWs  9-11)"},
+    {RowOf(Item::Msg2), 3, 12, "F7  F11  F12    (ROWs   27-29)"},
+    {RowOf(Item::NameMessage), 2, 17, "Name in NAME7.HAM file,  QSO Before   (ROW   30, 31)"},
+};
+constexpr RowGroup QsoScreen1[] = {
+    {FirstRowOfPage1, PageRows, 2, "QSO Screen 1/2  (F2)   (ROWs 38-51)"},
+    {RowOf(Item::BufferName), 1, 18, "Name of text buffer"},
+};
+constexpr RowGroup QsoScreen2[] = {
+    {FirstRowOfPage2, PageRows, 2, "QSO Screen 2/2  (F2 / F6)   (ROWs 52-65)"},
+};
+
+using View = std::span<const RowGroup>;
+
+/// In the order of their menu keys.
+constexpr View Views[] = {KeyMessages, CallModeMessages, CqModeMessages, QsoScreen1, QsoScreen2};
+
+constexpr int FirstTextRow = 2;
+constexpr int LastTextRow = 18;
+
+struct MacroKey {
+    Scan key;
+    char character;
+};
+
+constexpr MacroKey MacroKeys[] = {
+    {Scan::F2, macro::OwnCall},        {Scan::F3, macro::CallDeCall},       {Scan::F4, macro::Time},
+    {Scan::F5, macro::Name},           {Scan::F6, macro::ExtraMessage},     {Scan::F7, macro::ZoneOrAge},
+    {Scan::F8, macro::EndOfInput},     {Scan::AltF1, macro::WorkedCall},    {Scan::AltF2, macro::QsoNumber},
+    {Scan::AltF3, macro::NewLine},     {Scan::AltF4, macro::Report},        {Scan::AltF5, macro::ExtraMessage},
+    {Scan::AltF6, macro::NameMessage}, {Scan::AltF7, macro::BeforeMessage},
+};
+
+void ShowMacroKeyLegend(Screen& screen) {
+    constexpr std::string_view Legend[] = {
+        "╔══════════════════╤════════════════════╦═ Alt + ═══════╤═ Alt + ══════════════╗"_cp,
+        "║F1   HELP         │F5 ─ Name NAME7.HAM ║F1 └ Ur_Call   │F5 ╔ MSG-3 (F11)      ║"_cp,
+        "║F2 ┐ My_Call      │F6 ╔ MSG-4 (F12)    ║F2 ┴ QSO Nr    │F6 ╟ MSG-5 (Name)     ║"_cp,
+        "║F3 ╞ Call de Call │F7 ╦ Zone or Age    ║F3 ├ CR/LF     │F7 ╩ MSG-6 QSObefore  ║"_cp,
+        "║F4 ┬ Time UTC     │F8 ▀ End of LINE    ║F4 ┼ RST (599) │F8   EXIT to MENU     ║"_cp,
+        "╚══════════════════╧════════════════════╩═══════════════╧══════════════════════╝"_cp,
+    };
+    int row = ScreenRows - Length(Legend);
+    for (const std::string_view line : Legend) screen.PrintAt(++row, 1, line, colour::Normal);
+}
+
+void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const RowGroup& group) {
+    screen.PrintAt(group.screen_row - 1, 1, group.title, colour::YellowOnGreen);
+    for (int n = 0; n < group.count; ++n) {
+        screen.PrintAt(group.screen_row + n, 1, file.Row(group.file_row + n), colour::Bright);
+    }
+    if (IsFirstRowOfPage(group.file_row)) {
+        screen.PrintAt(group.screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+    }
+    if (group.file_row != RowOf(Item::BufferName)) {
+        screen.PrintAt(group.screen_row + group.count, 1, Repeat('-', ScreenColumns), colour::YellowOnGreen);
+    }
+}
+
+void WriteViewRows(const Screen& screen, View view, MessageWorkFile& file) {
+    for (const RowGroup& group : view) {
+        for (int n = 0; n < group.count; ++n) {
+            file.Put(group.file_row + n, screen.TextAt(group.screen_row + n, 1, MessageColumns));
+        }
+    }
+}
+
+/// Lets the operator type over a view on the screen. Inserting stays on from one view to the next.
+class ScreenEditor {
+public:
+    explicit ScreenEditor(Pc& pc) : pc_(pc), screen_(pc.screen) {}
+
+    void EditBufferScreen(View view) {
+        view_ = view;
+        cursor_ = {8, 10};
+        for (;;) {
+            screen_.MoveTo(cursor_);
+            screen_.SetCursorShape(inserting_ ? CursorShape::Block : CursorShape::Underline);
+            const Key key = pc_.keyboard.WaitForKey();
+            if (key == ascii::Enter || key == Scan::AltF8) break;
+            if (key.IsExtended()) {
+                HandleEditorKey(key.scan);
+            } else {
+                Type(key.character);
+            }
+        }
+        screen_.SetCursorShape(CursorShape::Underline);
+    }
+
+private:
+    void HandleEditorKey(Scan key) {
+        switch (key) {
+            case Scan::Up:
+            case Scan::Down: return MoveRow(RowStep(key));
+            case Scan::Left:
+            case Scan::Right: return MoveColumn(ColumnStep(key));
+            case Scan::Ins: inserting_ = !inserting_; return;
+            case Scan::Del: return Put(RestOfRow().substr(1) + ' ');
+            case Scan::F1:
+            case Scan::AltH: return ShowVerbHelp(pc_, EditorHelp);
+            default: break;
+        }
+        const auto* const macro_key = std::ranges::find(MacroKeys, key, &MacroKey::key);
+        if (macro_key != std::end(MacroKeys)) Type(macro_key->character);
+    }
+
+    void Type(char character) {
+        constexpr int LastInsertingColumn = 77;
+        if (character == ascii::Lf) return screen_.Beep();  // it would break the row in two in the file
+        const std::string rest = RestOfRow();
+        const bool shifts = inserting_ && cursor_.column <= LastInsertingColumn;
+        Put(shifts ? Left(character + rest, Length(rest)) : Chr(character));
+        MoveColumn(+1);
+    }
+
+    std::string RestOfRow() const {
+        return screen_.TextAt(cursor_.row, cursor_.column, ScreenColumns - cursor_.column + 1);
+    }
+
+    void Put(std::string_view text) { screen_.PrintAt(cursor_.row, cursor_.column, text, colour::Bright); }
+    void MoveColumn(int step) { cursor_.column = std::clamp(cursor_.column + step, 1, ScreenColumns); }
+
+    /// Passes over the separator and the title row below each group, as far as the text rows go.
+    void MoveRow(int step) {
+        int row = cursor_.row + step;
+        for (const RowGroup& group : view_) {
+            const int separator = group.screen_row + group.count;
+            if (separator + 2 <= LastTextRow && (row == separator || row == separator + 1)) row += 2 * step;
+        }
+        cursor_.row = std::clamp(row, FirstTextRow, LastTextRow);
+    }
+
+    Pc& pc_;
+    Screen& screen_;
+    View view_;
+    Position cursor_;
+    bool inserting_ = false;
+};
+
+std::optional<View> ShowEditorMenu(Pc& pc, const MessageWorkFile& file) {
+    Screen& screen = pc.screen;
+    screen.SetColour(colour::Normal);
+    screen.Clear();
+    screen.MoveTo(6, 1);
+    screen.PrintLines({Concat("Open files: ", file.MessageFileName(), "  ", MessageWorkFileName), ""});
+    screen.SetColour(colour::Bright);
+    screen.PrintLines({
+        "-------TEXT BUFFER EDITOR PROGRAM---------",
+        "1......F6  F7  F8 ",
+        "2......EXCHANGE    (CALL mode),   QSO B...",
+        "3......EXCHANGE    (CQ  mode),   F11  F12 ",
+        "       QSO before  and Name in NAME7.HAM, ",
+        "4......QSO screen-1 ",
+        "5......QSO screen-2 ",
+        "",
+    });
+    screen.SetColour(colour::Normal);
+    screen.PrintLines({"  Alt-H....HELP", "  Enter....Save and EXIT"});
+    const int number = KeyValue(PromptOneKey(pc, EditorHelp));
+    return number >= 1 && number <= Length(Views) ? std::optional{Views[number - 1]} : std::nullopt;
+}
+
+}  // namespace
+
+void EditMessageFile(Pc& pc, std::string_view offered_name) {
+    MessageWorkFile file = LoadMessageFile(pc, offered_name);
+    ScreenEditor editor{pc};
+    while (const std::optional<View> view = ShowEditorMenu(pc, file)) {
+        pc.screen.Clear();
+        ShowMacroKeyLegend(pc.screen);
+        for (const RowGroup& group : *view) ShowRowGroup(pc.screen, file, group);
+        editor.EditBufferScreen(*view);
+        WriteViewRows(pc.screen, *view, file);
+    }
+    SaveMessageFile(pc, file);
+}
+
+}  // namespace vesk::tools

@@ -1,0 +1,94 @@
+#include "tools/message_work_file.h"
+
+#include "logger/records/suite_error.h"
+#include "tools/console.h"
+
+namespace vesk::tools {
+namespace {
+
+constexpr int ShortestFile = 300;
+constexpr int FewestRows = 66;
+constexpr int WorkRows = 75;
+
+std::string AskFileName(Pc& pc, std::string_view offered) {
+    Screen& screen = pc.screen;
+    for (;; screen.Beep()) {
+        screen.SetColour(colour::Bright);
+        screen.Clear();
+        screen.PrintLine("----------------- QZ7RX-HAM System V6.4g --------------");
+        screen.MoveTo(3, 1);
+        pc.commands.Dir("CW.*");
+        screen.PrintLine(Concat("Type File-name.Extension   [Enter] only = Current file  (", offered, ")"));
+        const std::string typed = Upper(Trim(pc.keyboard.ReadLine("  ??")));
+        if (typed.empty()) return std::string{offered};
+        if (typed.starts_with("CW")) return typed;
+    }
+}
+
+void CheckEndCharacter(Pc& pc, int number, std::string_view row) {
+    if (Contains(row, macro::EndOfInput)) return;
+    pc.screen.MoveTo(23, 1);
+    pc.screen.PrintLine(
+        Concat("Error in row ", Printed(number), " MISSING END-CHARACTER ▀ (223).  Rerun VESKSUB BUFFER"_cp),
+        colour::Warning);
+    pc.screen.PrintLine();
+    pc.keyboard.ReadLine("Enter key !");
+}
+
+}  // namespace
+
+MessageWorkFile::MessageWorkFile(const Drives& drives, std::string message_file_name)
+    : drives_(drives), name_(std::move(message_file_name)) {
+    if (drives.TestLength(name_) >= ShortestFile) rows_ = drives.ReadLines(name_);
+    if (Length(rows_) < FewestRows) throw SuiteError{ErrorNumber::MessageFileDamaged};
+    rows_.resize(WorkRows, std::string{MessageFillerRow});
+    for (std::string& row : rows_) row = LeftJustified(row, MessageColumns);
+    drives_.WriteLines(MessageWorkFileName, rows_);
+}
+
+void MessageWorkFile::Put(int number, std::string_view text) {
+    std::string row = LeftJustified(text, MessageColumns);
+    if (row == Row(number)) return;
+    rows_.at(static_cast<std::size_t>(number - 1)) = std::move(row);
+    drives_.WriteLines(MessageWorkFileName, rows_);
+}
+
+int MessageWorkFile::RowOfItem(Item item) const {
+    int items = 0;
+    for (int number = 1; number <= WorkRows; ++number) {
+        if (!IsCommentRow(Row(number)) && ++items == RowOf(item)) return number;
+    }
+    throw SuiteError{ErrorNumber::MessageFileDamaged, RowOf(item)};
+}
+
+Lines MessageWorkFile::RowsToSave() const {
+    Lines rows;
+    for (int number = 1; number <= WorkRows; ++number) {
+        rows.push_back(TrimRight(Left(Row(number), IsFirstRowOfPage(number) ? ReservedColumn : MessageColumns)));
+        // The logger takes a blank zone-points line, but not an empty one.
+        if (number == RowOf(Item::ZonePoints) && rows.back().empty()) rows.back() = " ";
+    }
+    return rows;
+}
+
+MessageWorkFile LoadMessageFile(Pc& pc, std::string_view offered_name) {
+    return {pc.drives, AskFileName(pc, offered_name)};
+}
+
+void SaveMessageFile(Pc& pc, const MessageWorkFile& file) {
+    Screen& screen = pc.screen;
+    screen.Beep();
+    screen.SetColour(colour::Normal);
+    ClearPromptRow(screen);
+    screen.PrintAt(PromptRow, 10, " [Enter = SAVE]  [Esc = NO-SAVE]", colour::WhiteOnGreen);
+    const Key key = pc.keyboard.WaitForKey();
+    screen.Clear();
+    if (key != ascii::Enter) return screen.Beep();
+
+    screen.MoveTo(20, 1);
+    screen.PrintLine("    SAVING " + file.MessageFileName());
+    for (int number = 1; number < RowOf(Item::Flags); ++number) CheckEndCharacter(pc, number, file.Row(number));
+    pc.drives.WriteLines(file.MessageFileName(), file.RowsToSave());
+}
+
+}  // namespace vesk::tools
