@@ -1,0 +1,141 @@
+#include "tests/tools/tools_pc.h"
+
+namespace vesk::test {
+namespace {
+
+class MessageEditor : public testing::Test {
+protected:
+    MessageEditor() { pc.drives.WriteLines("CW.0", SampleMessageRows(SampleFlagLine("20", "D"))); }
+
+    std::string Saved(int row) { return pc.Line("CW.0", row); }
+    ContestRules Rules() { return LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko).rules; }
+
+    ToolsPc pc;
+};
+
+TEST_F(MessageEditor, EveryInstalledFileIsReadAlikeAfterBothEditors) {
+    pc.InstallData("*CW.*");
+    Lines names = pc.drives.List("TESTCW.*");
+    for (const char* const name : {"CW.AMT", "CW.CW", "CW.PAC", "CW.PSK", "CW.RTT"}) names.emplace_back(name);
+    ASSERT_GT(names.size(), 40);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Lines rows = pc.drives.ReadLines(name);
+        std::erase_if(rows, IsCommentRow);
+        pc.drives.WriteLines("CW.0", rows);
+        const MessageFile before = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
+        pc.Vesksub("BUFFER", "\r1\r2\r3\r4\r5\r\r\r");
+        pc.Vesksub("CONFIG", "\rE\r");
+
+        const MessageFile after = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
+        for (int item = 1; item < RowOf(Item::Flags); ++item) EXPECT_EQ(after[Item{item}], before[Item{item}]);
+        EXPECT_EQ(after.pages, before.pages);
+        EXPECT_EQ(after.rules.multipliers, before.rules.multipliers);
+        EXPECT_EQ(ErrorOf([&] { LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Veskodsp); }), std::nullopt);
+    }
+}
+
+TEST_F(MessageEditor, EachViewWritesBackTheRowsThatItShows) {
+    const struct {
+        std::string_view view;
+        std::vector<int> rows_from_the_top;
+    } cases[] = {
+        {"1", {3, 4, 5, 6, 7, 8, 15, 16, 17, 25, 26}},
+        {"2", {32, 33, 34, 22, 23, 24, 12, 13, 14, 18}},
+        {"3", {19, 20, 21, 9, 10, 11, 27, 28, 29, 30, 31}},
+        {"4", {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 1}},
+        {"5", {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65}},
+    };
+    Lines expected = pc.drives.ReadLines("CW.0");
+    expected.resize(75, "/* --EOF--");
+    pc.Vesksub("BUFFER", "\r");
+    for (const auto& c : cases) {
+        pc.Type(c.view);
+        pc.Press(Scan::Up, 9);
+        pc.Press(Scan::Left, 12);
+        for (const int row : c.rows_from_the_top) {
+            pc.Type(c.view);
+            pc.Press(Scan::Left);
+            pc.Press(Scan::Down);
+            expected.at(static_cast<std::size_t>(row - 1)).front() = c.view.front();
+        }
+        pc.Press(Scan::AltF8);
+    }
+    pc.Type("\r\r");
+    for (std::string& row : expected) row = TrimRight(row);
+    EXPECT_EQ(pc.drives.ReadLines("CW.0"), expected);
+}
+
+TEST_F(MessageEditor, InsertsDeletesAndTakesMacroKeys) {
+    pc.Vesksub("BUFFER", "\r1");
+    pc.Press(Scan::Left, 4);
+    pc.Press(Scan::Del);
+    pc.Press(Scan::Ins);
+    pc.Type("de\n");
+    for (const Scan key : {Scan::F2, Scan::F9, Scan::AltF2, Scan::F10, Scan::AltF7}) pc.Press(key);
+    pc.Press(Scan::Ins);
+    pc.Type("K\r\r\r");
+    EXPECT_EQ(Saved(7), "ITEM de┐┴╩K▀   comment");
+}
+
+TEST_F(MessageEditor, WarnsOfAMissingMarkerAndSavesOnlyOnEnter) {
+    pc.ReplaceLine("CW.0", 36, "   ");
+    pc.ReplaceLine("CW.0", 38, Repeat('x', 70));
+    const std::string before = pc.drives.Read("CW.0");
+    pc.Vesksub("BUFFER", "\r1x\r\r\x1B");
+    EXPECT_EQ(pc.drives.Read("CW.0"), before);
+
+    pc.Vesksub("BUFFER", "\r\r\r");
+    EXPECT_EQ(Saved(38), Repeat('x', 54));
+    EXPECT_EQ(ErrorOf([&] { Rules(); }), std::nullopt);
+
+    pc.ReplaceLine("CW.0", 9, "TU");
+    pc.Vesksub("BUFFER", "\r\r\r");
+    EXPECT_THAT(pc.Text(), HasSubstr("Error in row  9  MISSING END-CHARACTER"));
+}
+
+TEST_F(MessageEditor, RefusesOtherFilesAndShortOnes) {
+    pc.KeepLines("CW.0", 65);
+    const auto before = pc.Files();
+    pc.Vesksub("BUFFER", "logi.asc\r");
+    EXPECT_EQ(pc.TakeBeeps(), 1);
+    pc.Type("cw.0\r");
+    EXPECT_THAT(pc.Row(13), EndsWith("==> 1014"));
+    EXPECT_EQ(pc.Files(), before);
+}
+
+TEST_F(MessageEditor, MultiplierKindsDependOnEachOther) {
+    const struct {
+        std::string_view before, keys, after;
+    } cases[] = {
+        {"dwz", "", "Z,W,,D,"}, {"ZM", "o", "Z,,OM,,"}, {"Z", "m", ",S,,M,,"},
+        {"SM", "s", ",,,,,,,"}, {"SM", "z", "ZS,,,,,"}, {"SMD", "mdcw", ",SW,,,C"},
+    };
+    for (const auto& c : cases) {
+        pc.ReplaceLine("CW.0", 35, SampleFlagLine("20", c.before));
+        pc.Vesksub("CONFIG", Concat('\r', c.keys, "e\r"));
+        EXPECT_EQ(flag_line::Kinds.In(Saved(35)), c.after) << c.before << ' ' << c.keys;
+    }
+}
+
+TEST_F(MessageEditor, PointsAndCountriesReachTheScorer) {
+    pc.Vesksub("CONFIG", "\r35Po12\rd100\r99\r350\rqX0837");
+    EXPECT_EQ(pc.TakeBeeps(), 2);
+    pc.Press(Scan::Right, 40);
+    pc.Press(Scan::Left, 2);
+    pc.Type("2091\rE\r");
+    EXPECT_EQ(Saved(35), "203/<2ô/111b111111/,,,,,D,/083,198,000,000/000,000,000,201▀");
+    EXPECT_EQ(Rules().Value(flag_line::BandMultiplier(Band::Mhz14)), 50);
+}
+
+TEST_F(MessageEditor, TheFlagLineIsFoundBehindCommentsAndKeepsAMarker) {
+    Lines rows = SampleMessageRows(LeftJustified("20-/123/1111111111/D", 65) + "▀");
+    rows.insert(rows.begin(), "* a comment");
+    pc.drives.WriteLines("CW.0", rows);
+    pc.Vesksub("CONFIG", "\rWE\r\r");
+    EXPECT_EQ(Saved(35), "ITEM 34 ▀   comment");
+    EXPECT_EQ(Rules().multipliers, (Multipliers{.wpx = true, .dxcc = true}));
+}
+
+}  // namespace
+}  // namespace vesk::test
