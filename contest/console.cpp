@@ -57,6 +57,10 @@ void WarnUntilEnter(Pc& pc, std::string_view message, Colour colour) {
     pc.keyboard.ReadLine();
 }
 
+void Edit(Pc& pc, std::string_view name) {
+    if (!pc.commands.Edit(name)) PromptOneKey(pc);
+}
+
 void EndWithWarning(Pc& pc, std::string_view message, Colour colour) {
     Warn(pc, message, colour);
     WaitAnyKey(pc);

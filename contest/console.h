@@ -39,6 +39,9 @@ std::string Ask(Pc& pc, std::string_view prompt);
 /// Beeps, and holds a message until Enter.
 void WarnUntilEnter(Pc& pc, std::string_view message, Colour colour = colour::Bright);
 
+/// Runs the operator's editor. Should that fail, its message is held until a key.
+void Edit(Pc& pc, std::string_view name);
+
 /// Holds a message until a key, and ends the program as failed.
 [[noreturn]] void EndWithWarning(Pc& pc, std::string_view message, Colour colour = colour::Warning);
 /// Error 1014.

@@ -2,6 +2,12 @@
 
 #include "contest/console.h"
 #include "contest/installation/installation.h"
+#include "contest/paperwork/country_list.h"
+#include "contest/paperwork/paperwork_menu.h"
+#include "contest/paperwork/quick_reports.h"
+#include "contest/upkeep/log_editor.h"
+#include "contest/upkeep/log_utility.h"
+#include "contest/upkeep/name_program.h"
 #include "logger/records/suite_error.h"
 
 namespace vesk::contest {
@@ -15,6 +21,15 @@ void ShowHelp(Pc& pc) {
 void DispatchUtilityVerb(Pc& pc, const std::string& tail) {
     const std::string verb = Left(tail, 2);
     if (verb == "IN") return Install(pc, tail == "INSTALLQSO" ? Offer::EverydayOnly : Offer::AllContests);
+    if (verb == "AD") return RunLogUtility(pc, SelectLogFile(pc));
+    if (verb == "LO") return EditLogFile(pc, Length(tail) >= Length(LogFileName) ? tail : SelectLogFile(pc));
+    if (verb == "NA") return RunNameFileProgram(pc);
+    if (verb == "LS") return RunPaperwork(pc);
+    if (verb == "PR") return RunPrefixUtility(pc, {});
+    if (verb == "SC") return RunScoreTable(pc, Framing::None);
+    if (verb == "PO") return RunScoreTable(pc, Framing::ClusterMail);
+    if (verb == "ST" || verb == "PU") return RunStatistics(pc, tail == "PUT1" ? Framing::ClusterMail : Framing::None);
+    if (verb == "SU") return RunSummary(pc);
     ShowHelp(pc);
 }
 

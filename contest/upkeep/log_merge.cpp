@@ -1,0 +1,71 @@
+#include "contest/upkeep/log_merge.h"
+
+#include "contest/console.h"
+#include "contest/data_files.h"
+#include "contest/upkeep/log_check.h"
+
+namespace vesk::contest {
+namespace {
+
+constexpr int FewestSecondRecords = 20;
+constexpr int FreeRowsAfterMerge = 10;
+
+std::string TooShort(std::string_view name) { return Concat("ERROR#   FILE-2  (", name, ")  < 20 line(s) "); }
+
+/// Why a log cannot be merged; empty when it can.
+std::string ObjectionTo(const LogFile& second, std::string_view name) {
+    if (second.RecordCount() < FewestSecondRecords) return TooShort(name);
+    if (second.NextFreeRow() >= second.RecordCount() - 2) return Concat("ERROR#  FILE-2  (", name, ")  is FULL !!!!");
+    const std::optional<MarkerFault> fault = FindMarkerFault(second);
+    if (!fault) return {};
+    return Concat("ERROR IN QSO Nr ", Printed(fault->row), "   COLUMN 78  (", fault->expected, " EXCEPTED)");
+}
+
+std::nullopt_t Refuse(Pc& pc, std::string_view objection) {
+    constexpr std::string_view Closing = " ERROR!!!  ----The program terminated by ERROR-----";
+    pc.screen.MoveTo(LastTextRow, 1);
+    pc.screen.PrintLine(objection, colour::Warning);
+    pc.screen.PrintLines({"", std::string{Closing}});
+    WarnUntilEnter(pc, Closing);
+    return std::nullopt;
+}
+
+std::optional<LogFile> CheckMergeFile(Pc& pc, std::string_view name, std::string_view first_name) {
+    ClearScreen(pc, colour::Bright);
+    if (pc.drives.SameFile(name, first_name)) {
+        return Refuse(pc, Concat("ERROR#   FILE-2  (", name, ")  SAME AS  FILE-1  (", first_name, ')'));
+    }
+    pc.screen.MoveTo(20, 1);
+    pc.screen.PrintLine(Concat("---------------File #2 ", name, " verify--------------"));
+    if (!pc.drives.Exists(name)) return Refuse(pc, TooShort(name));
+
+    LogFile second{pc.drives, name};
+    if (const std::string objection = ObjectionTo(second, name); !objection.empty()) return Refuse(pc, objection);
+    pc.screen.PrintLines({"----- WAIT -----", "QSO Nr of FILE-2  " + Printed(second.NextFreeRow() - 1),
+                          "SIZE  of  FILE-2  " + Printed(second.RecordCount())});
+    return second;
+}
+
+}  // namespace
+
+void MergeLogs(Pc& pc, std::string_view name) {
+    StartRow(pc, LastTextRow);
+    std::string second_name = Upper(Ask(pc, "Select Input file (Enter  only = \\VESKTEST\\LOGI.ASC) ??"));
+    if (second_name.empty()) second_name = "\\VESKTEST\\LOGI.ASC";
+    pc.screen.PrintLine(" OPEN " + second_name);
+    const std::optional<LogFile> second = CheckMergeFile(pc, second_name, name);
+    if (!second) return;
+
+    LogFile log = OpenUtilityLog(pc.drives, name);
+    if (second->NextFreeRow() + FreeRowsAfterMerge > log.RecordCount() - log.NextFreeRow()) {
+        StartRow(pc, AnswerRow);
+        return WarnUntilEnter(pc, " ERROR,  SELECT ADD FUNCTION  (A)");
+    }
+    // A QSO that stands among the free rows would be written over. The check that follows reports either fault.
+    if (log.RecordCount() < LoggerDemands.fewest_records || FindMarkerFault(log)) return;
+
+    for (int row = FirstQsoRow; row < second->NextFreeRow(); ++row) log.Put(log.NextFreeRow(), second->Row(row));
+    log.Save();
+}
+
+}  // namespace vesk::contest
