@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "contest/paperwork/log_list.h"
 #include "contest/paperwork/qso_rate.h"
 #include "logger/records/prefix_file.h"
+#include "platform/linux/process.h"
 #include "tests/contest/utility_pc.h"
 
 namespace vesk::test {
@@ -21,7 +20,7 @@ LogRow Scored(std::string_view call, Band band, int points, std::string_view mar
 /// 6 QSOs, 5 of them net, with 13 points, 3 zones and 3 codes. The prefix file has 4 countries on 3 continents, and 5
 /// countries by band: Germany on 3.5 and 7 MHz, the USA on 14, Japan on 21, and one far down the table on 1.8.
 std::vector<LogRow> SixQsos() {
-    return {Scored("DL1AA", Mhz3_5, 2, " Z14 B   C020"), Scored("DL1AA", Mhz7, 2, " Z14     C020", "1201"),
+    return {Scored("DL1AA", Mhz3_5, 2, " Z14 B   C020"),        Scored("DL1AA", Mhz7, 2, " Z14     C020", "1201"),
             Scored("K1ABC", Mhz14, 3, " Z05 NY  C099", "1300"), Scored("K1ABC", Mhz14, 0, "         !!!D", "1310"),
             Scored("JA1XY", Mhz21, 3, "     JA1 C092", "1311"), Scored("IT9ZZ", Mhz1_8, 3, "         C344", "1312")};
 }
@@ -59,15 +58,15 @@ TEST(Statistics, EachFormulaGivesTheScoreWorkedOutByHand) {
         {"20", "ZSD", (5 + 3 + 3) * 13},
         {"60", "SOD", (4 + 3) * 13},
         {"H1", "WO", 3 * 13},
-        {"J0", "SD", (1 + 3) * 13},            // NA QSO party: North America only
-        {"A0", "DC", (5 + 3) * 13 * 5},        // Volta: times the net QSOs
-        {"30", "D", 5 * 3 * 13},               // OK DX: countries times stations
-        {"70", "DC", (5 + 3) * 13 * 3},        // BARTG: times the continents
+        {"J0", "SD", (1 + 3) * 13},      // NA QSO party: North America only
+        {"A0", "DC", (5 + 3) * 13 * 5},  // Volta: times the net QSOs
+        {"30", "D", 5 * 3 * 13},         // OK DX: countries times stations
+        {"70", "DC", (5 + 3) * 13 * 3},  // BARTG: times the continents
         {"80", "DCO", (4 + 3) * 13 * 3},
         {"G0", "SD", (5 + 3) * 13 * 3},
-        {"E0", "D", (4 + 3 + 2 + 2) * 13},     // WAEDC: by the band's weight, and none for 1.8 MHz
+        {"E0", "D", (4 + 3 + 2 + 2) * 13},  // WAEDC: by the band's weight, and none for 1.8 MHz
         {"E0", "DC", (5 + 3) * 13},
-        {"31", "W", 3 * 13},                   // VK/ZL and NRAU only share their keys with OK DX and BARTG
+        {"31", "W", 3 * 13},  // VK/ZL and NRAU only share their keys with OK DX and BARTG
         {"72", "S", 3 * 13},
     };
     for (const auto& [contest, kinds, score] : cases) {
@@ -76,13 +75,15 @@ TEST(Statistics, EachFormulaGivesTheScoreWorkedOutByHand) {
 }
 
 TEST(Statistics, BonusesQtcsAndCountriesThatDoNotCount) {
-    ContestPc anarts{"B0", "DC", {Scored("VK2AA", Mhz7, 40, " 400 VK2 C201"), Scored("K1ABC", Mhz14, 20, "         C099")}};
+    ContestPc anarts{
+        "B0", "DC", {Scored("VK2AA", Mhz7, 40, " 400 VK2 C201"), Scored("K1ABC", Mhz14, 20, "         C099")}};
     Lines rows = anarts.drives.ReadLines("CW.0");
     rows.at(34).replace(43, 3, "099");
     anarts.drives.WriteLines("CW.0", rows);
     EXPECT_EQ(anarts.Score(), (1 + 1) * 60 * 2 + 400);
 
-    const std::vector<LogRow> qtcs = {Scored("DL1AA", Mhz14, 1, "QTC 10   C020"), Scored("K1ABC", Mhz14, 1, "QTC 5W1  C099"),
+    const std::vector<LogRow> qtcs = {Scored("DL1AA", Mhz14, 1, "QTC 10   C020"),
+                                      Scored("K1ABC", Mhz14, 1, "QTC 5W1  C099"),
                                       Scored("VE3AA", Mhz14, 1, "QTC 10E3 C198")};
     ContestPc waedc{"E0", "DC", qtcs};
     EXPECT_EQ(waedc.Score(), (3 + 25) * (3 + 2));
@@ -92,7 +93,8 @@ TEST(Statistics, BonusesQtcsAndCountriesThatDoNotCount) {
 
 TEST(Statistics, TheClusterMailHoldsCountriesCodesZonesAndTotals) {
     std::vector<LogRow> qsos = SixQsos();
-    for (char letter = 'k'; letter >= 'a'; --letter) qsos.push_back(Scored("K2ABC", Mhz14, 0, Concat("     a", letter)));
+    for (char letter = 'k'; letter >= 'a'; --letter)
+        qsos.push_back(Scored("K2ABC", Mhz14, 0, Concat("     a", letter)));
     ContestPc pc{"20", "ZSD", qsos};
     pc.Enter("put1", " ");
     EXPECT_EQ(pc.LinesOf("VESKPUT.LST"), SplitLines(R"(SEND OH2XYZ
@@ -173,8 +175,8 @@ TEST(Summary, JoinsTheScoreTheOperatorsTextAndTheTables) {
                 IsSupersetOf({"ZONE              0        1        1        1        0        0           3",
                               "CONTINENTS                                                                 3",
                               "Note !!!  error(s) in LOGI.ASC, column 70, C or blank assumed.",
-                              "  7 MHz= .............Y..........................", "REST AT:",
-                              "DL   ,**...  JA   ,...*.  W    ,..*..  IT9  *....."}));
+                              "  7 MHz= .............Y..........................",
+                              "REST AT:", "DL   ,**...  JA   ,...*.  W    ,..*..  IT9  *....."}));
 }
 
 TEST(Reports, EndWithAMessageOnFilesThatTheyCannotUse) {
@@ -258,15 +260,36 @@ TEST(LogList, LaysOutTheLinesOfEachKindOfLog) {
         std::size_t qso;
         std::string_view line;
     } cases[] = {
-        {Contest::Wpx, Digital, {"1", "2"}, 3, "141126:1234: K1ABC       :599 0003 1234:599 001       :14:12:Z05 NY  C099:   3"},
-        {Contest::CqWw, Ssb, {"15", ""}, 1, "141126:1200: OH1AA       :59 15        :59  012 KALLE : 7: 0:            :   1"},
-        {Contest::Sac, Cw, {"ABCDEFG", "1"}, 2, "141126:1200: EA8/OH2XY/QRP599ABCDEFG000:59912345678901: 3: 0:            :   2"},
-        {Contest::OhTest, Cw, {"1", ""}, 1, "141126:1200: OH1AA       :599 0001FIRST:599 012 KALLE :*2: 0:            :   1"},
-        {Contest::OhTest, Cw, {"1", ""}, 2, "141126:1200: EA8/OH2XY/QRP599 0002KALLE:59912345678901:*1: 0:            :   2"},
+        {Contest::Wpx,
+         Digital,
+         {"1", "2"},
+         3,
+         "141126:1234: K1ABC       :599 0003 1234:599 001       :14:12:Z05 NY  C099:   3"},
+        {Contest::CqWw,
+         Ssb,
+         {"15", ""},
+         1,
+         "141126:1200: OH1AA       :59 15        :59  012 KALLE : 7: 0:            :   1"},
+        {Contest::Sac,
+         Cw,
+         {"ABCDEFG", "1"},
+         2,
+         "141126:1200: EA8/OH2XY/QRP599ABCDEFG000:59912345678901: 3: 0:            :   2"},
+        {Contest::OhTest,
+         Cw,
+         {"1", ""},
+         1,
+         "141126:1200: OH1AA       :599 0001FIRST:599 012 KALLE :*2: 0:            :   1"},
+        {Contest::OhTest,
+         Cw,
+         {"1", ""},
+         2,
+         "141126:1200: EA8/OH2XY/QRP599 0002KALLE:59912345678901:*1: 0:            :   2"},
         {Contest::PileUp, Cw, {}, 1, "141126:1200:OH1AA     :599:599: 7:RTTY:  :012 KALLE                     :   1"},
     };
     for (const auto& [contest, mode, sent, qso, line] : cases) {
-        EXPECT_EQ(contest::LogListLines(LogOf(contest, mode, qsos), sent, {}, "2026").at(2 + qso), LeftJustified(line, 80));
+        EXPECT_EQ(contest::LogListLines(LogOf(contest, mode, qsos), sent, {}, "2026").at(2 + qso),
+                  LeftJustified(line, 80));
     }
 }
 
@@ -280,7 +303,8 @@ TEST(Paperwork, OneLogGoesAllTheWayToAnArchive) {
     pc.Enter("LST", Concat("oh\roh2xyz/p\roh2xyz\rceyyy", WaedcAnswers));
     EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE POI"));
     EXPECT_EQ(pc.Row(11), "1.....Edit OH2XYZ.LOG");
-    EXPECT_EQ(pc.LineOf("OH2XYZ.14", 1), "L O G  OH2XYZ     WAE RTTY             2026          ---- 14.0 MHz BAND ----");
+    EXPECT_EQ(pc.LineOf("OH2XYZ.14", 1),
+              "L O G  OH2XYZ     WAE RTTY             2026          ---- 14.0 MHz BAND ----");
     EXPECT_EQ(pc.LinesOf("OH2XYZ.14").size(), 3 + 2 + 1);
     EXPECT_EQ(pc.drives.Read("OH2XYZ.28"), "");
     EXPECT_EQ(pc.LineOf("OH2XYZ.SUM", 9), "Score:    143");
@@ -292,7 +316,12 @@ TEST(Paperwork, OneLogGoesAllTheWayToAnArchive) {
 
     pc.Type("fy q");
     EXPECT_EQ(pc.Status(), ExitStatus::Done);
-    EXPECT_TRUE(pc.commands_unused);
+    const Outcome unzip = RunProcess({Launch::Kind::Quiet, {"unzip", "-t", "OH2XYZ.ZIP"}}, pc.drives.CurrentFolder());
+    EXPECT_TRUE(unzip.succeeded) << unzip.output;
+    for (const char* extension : {"SUM", "DUP", "1", "3", "7", "14", "21", "28", "PRF", "QTC"}) {
+        EXPECT_THAT(unzip.output, HasSubstr(Concat("OH2XYZ.", extension, ' ')));
+    }
+    EXPECT_FALSE(pc.drives.Exists("OH2XYZ.LOG"));
 }
 
 TEST(Paperwork, ListsAndDupeSheetBreakIntoPages) {
@@ -309,10 +338,12 @@ TEST(Paperwork, ListsAndDupeSheetBreakIntoPages) {
         EXPECT_EQ(Length(pc.LinesOf("LOGI.LST")), count + (count / 57 + 1) * 4) << count;
 
         Lines read_by_columns;
-        const Lines pages = Split(Mid(pc.drives.Read("DUPE.LST"), pc.drives.Read("DUPE.LST").rfind("--\r\n") + 5), '\f');
+        const Lines pages =
+            Split(Mid(pc.drives.Read("DUPE.LST"), pc.drives.Read("DUPE.LST").rfind("--\r\n") + 5), '\f');
         for (const std::string& page : pages) {
             for (const int column : {20, 44, 68}) {
-                for (const std::string& line : SplitLines(page)) contest::Append(read_by_columns, Split(Mid(line, column, 10)));
+                for (const std::string& line : SplitLines(page))
+                    contest::Append(read_by_columns, Split(Mid(line, column, 10)));
             }
         }
         std::ranges::sort(calls);
@@ -325,7 +356,10 @@ TEST(Paperwork, AFailedStepIsNeverReportedAsDone) {
     for (const char* blocked : {"DUPE1.SEQ", "DUPE.SEQ", "VESKPUT.SEQ", "OH2XYZ.SUM"}) {
         ContestPc pc{"E0", "D"};
         pc.drives.MakeFolder(blocked);
-        EXPECT_THROW(pc.Enter("LST", Concat("oh2xyz\reynn", WaedcAnswers)), PcError) << blocked;
+        pc.Enter("LST", Concat("oh2xyz\reynn", WaedcAnswers));
+        EXPECT_THAT(pc.Text(), HasSubstr(Concat(blocked, " failed")));
+        pc.Type(" ");
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
     }
     ContestPc pc{"H0", "D"};
     pc.Enter("LST", "oh2xyz\rhyfy");

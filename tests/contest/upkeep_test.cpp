@@ -91,7 +91,8 @@ TEST(LogUtility, OffersAnEverydayLogInPlaceOfAMissingOne) {
     pc.drives.WriteLines(StationConfigName, SampleStationConfig());
     pc.Enter("ADD", "\ry600\r1 q");
     EXPECT_TRUE(pc.HasEnded());
-    EXPECT_EQ(pc.LineOf("LOGI.ASC", 1), " 2      51    OH2XYZ     15 1   1 2021        Log file for normal QSO        *");
+    EXPECT_EQ(pc.LineOf("LOGI.ASC", 1),
+              " 2      51    OH2XYZ     15 1   1 2021        Log file for normal QSO        *");
     EXPECT_EQ(OpenLog(pc.drives, LogFileName, LoggerDemands).RecordCount(), 601);
 }
 
@@ -212,7 +213,8 @@ TEST_F(LogEditor, OnlyTheLastQsoCanBeFreed) {
         int screen_row;
         char marker;
         int qsos;
-    } steps[] = {{2, '/', 3}, {4, '/', 3}, {5, 'x', 3}, {6, 'x', 3}, {6, '*', 4}, {5, '/', 4}, {6, '/', 3}, {5, '/', 2}};
+    } steps[] = {{2, '/', 3}, {4, '/', 3}, {5, 'x', 3}, {6, 'x', 3},
+                 {6, '*', 4}, {5, '/', 4}, {6, '/', 3}, {5, '/', 2}};
     for (const auto& [screen_row, marker, qsos] : steps) {
         Overtype(screen_row, 74, Concat(marker, "9\r"));
         EXPECT_EQ(OpenLog(pc.drives, LogFileName, LoggerDemands).QsoCount(), qsos) << screen_row << marker;
@@ -221,7 +223,8 @@ TEST_F(LogEditor, OnlyTheLastQsoCanBeFreed) {
 
 TEST(NameProgram, SortsDropsRepeatedCallsAndCopiesOnlyAfterASort) {
     UtilityPc pc;
-    WriteNameFile(pc.drives, {{"W1AW", "HIRAM"}, {"OH2XYZ", "PEKKA"}, {"9A1A", "IVO"}, {"OH2XYZ", "KALLE"}, {"K1ABC", "BOB"}});
+    WriteNameFile(pc.drives,
+                  {{"W1AW", "HIRAM"}, {"OH2XYZ", "PEKKA"}, {"9A1A", "IVO"}, {"OH2XYZ", "KALLE"}, {"K1ABC", "BOB"}});
     pc.drives.Write("NAME7OUT.HAM", "from an earlier run");
     pc.Enter("NAME", "c");
     EXPECT_EQ(pc.TakeBeeps(), 1);
