@@ -69,7 +69,8 @@ std::optional<Contest> LogFile::HeaderContest() const {
 
 void LogFile::Put(int number, const LogRow& row) {
     file_.PutLine(number, row.Text());
-    if (number >= FirstQsoRow) FindNextFreeRow(std::min(number, next_free_row_));
+    if (number < FirstQsoRow) return;
+    FindNextFreeRow(MarkerOf(number) == UsedMarker ? next_free_row_ : std::min(number, next_free_row_));
 }
 
 void LogFile::Write(int number, const LogRow& row) {
