@@ -85,7 +85,7 @@ void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const RowGroup& g
     for (int n = 0; n < group.count; ++n) {
         screen.PrintAt(group.screen_row + n, 1, file.Row(group.file_row + n), colour::Bright);
     }
-    if (IsFirstRowOfPage(group.file_row)) {
+    if (file.IsFirstRowOfPage(group.file_row)) {
         screen.PrintAt(group.screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
     }
     if (group.file_row != RowOf(Item::BufferName)) {

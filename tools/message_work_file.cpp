@@ -1,5 +1,7 @@
 #include "tools/message_work_file.h"
 
+#include <algorithm>
+
 #include "logger/records/suite_error.h"
 #include "tools/console.h"
 
@@ -41,7 +43,8 @@ MessageWorkFile::MessageWorkFile(const Drives& drives, std::string message_file_
     : drives_(drives), name_(std::move(message_file_name)) {
     if (drives.TestLength(name_) >= ShortestFile) rows_ = drives.ReadLines(name_);
     if (Length(rows_) < FewestRows) throw SuiteError{ErrorNumber::MessageFileDamaged};
-    rows_.resize(WorkRows, std::string{MessageFillerRow});
+    const int count = std::max(WorkRows, RowOfItem(Item::LogTitle) + 2 * PageRows);
+    rows_.resize(static_cast<std::size_t>(count), std::string{MessageFillerRow});
     for (std::string& row : rows_) row = LeftJustified(row, MessageColumns);
     drives_.WriteLines(MessageWorkFileName, rows_);
 }
@@ -55,18 +58,23 @@ void MessageWorkFile::Put(int number, std::string_view text) {
 
 int MessageWorkFile::RowOfItem(Item item) const {
     int items = 0;
-    for (int number = 1; number <= WorkRows; ++number) {
+    for (int number = 1; number <= Length(rows_); ++number) {
         if (!IsCommentRow(Row(number)) && ++items == RowOf(item)) return number;
     }
-    throw SuiteError{ErrorNumber::MessageFileDamaged, RowOf(item)};
+    return Length(rows_);
+}
+
+bool MessageWorkFile::IsFirstRowOfPage(int number) const {
+    const int first = RowOfItem(Item::LogTitle) + 1;
+    return number == first || number == first + PageRows;
 }
 
 Lines MessageWorkFile::RowsToSave() const {
     Lines rows;
-    for (int number = 1; number <= WorkRows; ++number) {
+    for (int number = 1; number <= Length(rows_); ++number) {
         rows.push_back(TrimRight(Left(Row(number), IsFirstRowOfPage(number) ? ReservedColumn : MessageColumns)));
         // The logger takes a blank zone-points line, but not an empty one.
-        if (number == RowOf(Item::ZonePoints) && rows.back().empty()) rows.back() = " ";
+        if (number == RowOfItem(Item::ZonePoints) && rows.back().empty()) rows.back() = " ";
     }
     return rows;
 }

@@ -1,4 +1,4 @@
-// A message file while it is being edited: its first 75 rows as they stand, 80 columns each, kept in VESKOCW.WRK.
+// A message file while it is being edited: its rows as they stand, 80 columns each, kept in VESKOCW.WRK.
 #pragma once
 
 #include <string>
@@ -14,8 +14,6 @@ inline constexpr std::string_view MessageWorkFileName = "VESKOCW.WRK";
 /// From this column on, the logger shows the worked call and the name over the first row of a page.
 inline constexpr int ReservedColumn = 54;
 
-constexpr bool IsFirstRowOfPage(int row) { return row == FirstRowOfPage1 || row == FirstRowOfPage2; }
-
 class MessageWorkFile {
 public:
     /// Throws `SuiteError` 1014 for a missing or short message file.
@@ -24,8 +22,10 @@ public:
     const std::string& MessageFileName() const { return name_; }
     const std::string& Row(int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }
     void Put(int number, std::string_view text);
-    /// Comment rows push the items down.
+
+    // Comment rows push the items and the pages down.
     int RowOfItem(Item item) const;
+    bool IsFirstRowOfPage(int number) const;
 
     /// The rows as the message file is to hold them.
     Lines RowsToSave() const;
