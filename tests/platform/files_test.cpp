@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "platform/record_file.h"
@@ -68,14 +66,10 @@ TEST(Drives, AFullDiskLeavesTheOldFileWhole) {
     station.drives.Write("LOG", "old");
     const auto before = station.Files();
 
-    rlimit usual{};
-    ::getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    std::optional<FullDisk> full_disk{std::in_place};
     const ErrorCode replaced = CodeOf([&] { station.drives.Write("LOG", Blanks(80)); });
     const ErrorCode appended = CodeOf([&] { station.drives.Append("LOG", Blanks(80)); });
-    ::setrlimit(RLIMIT_FSIZE, &usual);
+    full_disk.reset();
 
     EXPECT_EQ(replaced, ErrorCode::DiskFull);
     EXPECT_EQ(appended, ErrorCode::DiskFull);

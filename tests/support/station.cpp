@@ -1,5 +1,7 @@
 #include "tests/support/station.h"
 
+#include <csignal>
+
 namespace vesk::test {
 
 std::filesystem::path DistFolder() { return VESK_DIST; }
@@ -24,5 +26,14 @@ std::map<std::string, std::string> Station::Files() const {
     }
     return files;
 }
+
+FullDisk::FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit tiny{10, usual_.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual_); }
 
 }  // namespace vesk::test

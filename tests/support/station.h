@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +29,18 @@ private:
 
 public:
     Drives drives;
+};
+
+/// While it lives, no file can be written beyond its tenth byte.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit usual_{};
 };
 
 }  // namespace vesk::test

@@ -94,6 +94,14 @@ TEST_F(MessageEditor, WarnsOfAMissingMarkerAndSavesOnlyOnEnter) {
     EXPECT_THAT(pc.Text(), HasSubstr("Error in row  9  MISSING END-CHARACTER"));
 }
 
+TEST_F(MessageEditor, AFailedWriteKeepsTheOldFile) {
+    const std::string before = pc.drives.Read("CW.0");
+    pc.Vesksub("BUFFER", "\r1x\r\r");
+    pc.TypeWithFullDisk("\r");
+    EXPECT_THAT(pc.Text(), HasSubstr("ERROR 61"));
+    EXPECT_EQ(pc.drives.Read("CW.0"), before);
+}
+
 TEST_F(MessageEditor, RefusesOtherFilesAndShortOnes) {
     pc.KeepLines("CW.0", 65);
     const auto before = pc.Files();
@@ -128,13 +136,27 @@ TEST_F(MessageEditor, PointsAndCountriesReachTheScorer) {
     EXPECT_EQ(Rules().Value(flag_line::BandMultiplier(Band::Mhz14)), 50);
 }
 
-TEST_F(MessageEditor, TheFlagLineIsFoundBehindCommentsAndKeepsAMarker) {
-    Lines rows = SampleMessageRows(LeftJustified("20-/123/1111111111/D", 65) + "▀");
-    rows.insert(rows.begin(), "* a comment");
-    pc.drives.WriteLines("CW.0", rows);
-    pc.Vesksub("CONFIG", "\rWE\r\r");
-    EXPECT_EQ(Saved(35), "ITEM 34 ▀   comment");
-    EXPECT_EQ(Rules().multipliers, (Multipliers{.wpx = true, .dxcc = true}));
+TEST_F(MessageEditor, CommentRowsCostNoRulesAndNoPages) {
+    for (const int comments : {3, 12}) {
+        Lines rows = SampleMessageRows(SampleFlagLine("20", "D"));
+        rows.insert(rows.begin(), static_cast<std::size_t>(comments), FromUtf8("* a comment▀"));
+        pc.drives.WriteLines("CW.0", rows);
+        const MessageFile before = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
+        pc.Vesksub("BUFFER", "\r4\r\r\r");
+        pc.Vesksub("CONFIG", "\rWE\r");
+
+        MessageFile after = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
+        EXPECT_EQ(after[Item::Flags], FromUtf8(SampleFlagLine("20", ",,W,,D,")));
+        after.items.at(RowOf(Item::Flags) - 1) = before[Item::Flags];
+        EXPECT_EQ(after.items, before.items);
+        EXPECT_EQ(after.pages, before.pages);
+    }
+}
+
+TEST_F(MessageEditor, AFlagLineThatIsCutKeepsAMarker) {
+    pc.ReplaceLine("CW.0", 35, LeftJustified("20-/123/1111111111/D", 65) + "▀");
+    pc.Vesksub("CONFIG", "\rE\r");
+    EXPECT_EQ(Rules().multipliers, CountriesOnly);
 }
 
 }  // namespace

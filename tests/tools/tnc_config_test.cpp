@@ -36,7 +36,7 @@ TEST_F(TncConfig, TheLoggerAcceptsEveryTncOfTheMenus) {
         {"2Y1Q0", PlainText, "2"},
         {"3010", SoundCard, "C"},
         {"30920", SoundCard, "D"},
-        {"3413 0", SoundCard, "E", PlainText, "3"},
+        {"341300", SoundCard, "E", PlainText, "3"},
         {"115200", KamHost, "1", PlainText, "5"},
         {"112200", KamHost, "1", PlainText, "2"},
         {"113200", KamHost, "1", SoundCard, "D"},
@@ -137,6 +137,18 @@ TEST_F(TncConfig, ADamagedCommandFileLeavesTheOldConfiguration) {
         pc.Type("\r");
         EXPECT_EQ(pc.Status(), ExitStatus::Failed);
         EXPECT_EQ(pc.Files(), before) << c.keys;
+    }
+}
+
+TEST_F(TncConfig, AFailedWriteKeepsTheOldFiles) {
+    Configure("41013");
+    const auto before = pc.Files();
+    for (const std::string& keys : {Concat("T5200", LastAnswers), Concat("C4SY")}) {
+        pc.Vesksub("TNC");
+        pc.TypeWithFullDisk(keys);
+        EXPECT_THAT(pc.Text(), HasSubstr("ERROR 61"));
+        pc.Type(" ");
+        EXPECT_EQ(pc.Files(), before) << keys;
     }
 }
 

@@ -27,6 +27,11 @@ public:
         for (int n = 0; n < times; ++n) Press(key);
     }
 
+    void TypeWithFullDisk(std::string_view keys) {
+        const FullDisk full_disk;
+        Type(keys);
+    }
+
     /// Line `number` of a text file, in UTF-8.
     std::string Line(std::string_view name, int number) const {
         return ToUtf8(drives.ReadLines(name).at(static_cast<std::size_t>(number - 1)));
