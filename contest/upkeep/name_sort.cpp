@@ -11,6 +11,10 @@ namespace {
 /// By the numbers of the error screen.
 enum class SortError { BadLine = 1, OutOfOrder = 3, BadMarker = 11, FileMissing = 12 };
 
+struct SortFailure {
+    SortError error;
+};
+
 /// The file is sorted in pieces. Each but the first begins with the calls of one of these letters.
 constexpr std::string_view PieceLetters = "FKMPV";
 using Pieces = std::array<Lines, PieceLetters.size() + 1>;
@@ -20,8 +24,8 @@ constexpr int ShortestJoinedFile = 50;
 constexpr std::size_t FreeRecordsAfterSort = 200;
 
 Pieces SplitNameFile(const NameFile& names) {
-    if (names.IsMissing()) throw SortError::FileMissing;
-    if (HasBadMarker(names)) throw SortError::BadMarker;
+    if (names.IsMissing()) throw SortFailure{SortError::FileMissing};
+    if (HasBadMarker(names)) throw SortFailure{SortError::BadMarker};
     Pieces pieces;
     for (int number = 1; number < names.FirstFreeName(); ++number) {
         const NameRecord record = names.Get(number);
@@ -39,9 +43,9 @@ void SortAndJoin(Pc& pc, const Pieces& pieces) {
         sorted_files.push_back("NAME7IN" + digit + ".SEQ");
         pc.drives.WriteLines(work_file, piece);
         pc.screen.PrintLine("SORT  < NAME7.HAM > " + sorted_files.back() + "      ---WAIT PLEASE---");
-        if (!pc.commands.Sort(work_file, sorted_files.back())) throw SortError::OutOfOrder;
+        if (!pc.commands.Sort(work_file, sorted_files.back())) throw SortFailure{SortError::OutOfOrder};
     }
-    if (!pc.commands.Join(sorted_files, JoinedFile)) throw SortError::OutOfOrder;
+    if (!pc.commands.Join(sorted_files, JoinedFile)) throw SortFailure{SortError::OutOfOrder};
 }
 
 Lines OnePerCall(const Lines& sorted) {
@@ -49,8 +53,8 @@ Lines OnePerCall(const Lines& sorted) {
     std::string previous_call;
     for (const std::string& line : sorted) {
         const std::string call = name_record::Call.In(line);
-        if (Length(line) != NameRecord::Width) throw SortError::BadLine;
-        if (call < previous_call) throw SortError::OutOfOrder;
+        if (Length(line) != NameRecord::Width) throw SortFailure{SortError::BadLine};
+        if (call < previous_call) throw SortFailure{SortError::OutOfOrder};
         if (call != previous_call) kept.push_back(line);
         previous_call = call;
     }
@@ -94,8 +98,8 @@ SortResult SortOrThrow(Pc& pc) {
 SortResult SortNameFile(Pc& pc) {
     try {
         return SortOrThrow(pc);
-    } catch (const SortError& error) {
-        ShowNameFileError(pc, error);
+    } catch (const SortFailure& failure) {
+        ShowNameFileError(pc, failure.error);
         return SortResult::Failed;
     }
 }
