@@ -28,11 +28,7 @@ char WaitKey(Pc& pc, const VerbHelp& help) {
 
 void ShowFailure(Pc& pc, const Failure& failure) {
     pc.screen.Beep();
-    if (failure.wait == Failure::Wait::ForEnter) {
-        pc.keyboard.ReadLine(failure.message);
-    } else {
-        pc.screen.PrintLine(failure.message, colour::Warning);
-    }
+    pc.keyboard.ReadLine(failure.message);
 }
 
 char PromptOneKey(Pc& pc, const VerbHelp& help) {

@@ -16,12 +16,9 @@ struct VerbHelp {
     int restored_cells = 19 * ScreenColumns - 1;  ///< how much of the screen comes back afterwards
 };
 
-/// Ends the program with a beep and a message.
+/// Ends the program with a beep and a message, which stays until Enter: a calling menu would draw over it.
 struct Failure {
-    enum class Wait { ForEnter, No };
-
     std::string message;
-    Wait wait = Wait::ForEnter;
 };
 
 /// Ends the program from deep inside a dialogue, without another word.

@@ -24,9 +24,9 @@ std::string AskFileName(Pc& pc, std::string_view kind, std::string_view usual) {
 
 std::string ReadOwnCall(const Drives& drives) {
     const std::optional<std::string> line = ReadConfigurationLine(drives);
-    if (!line) throw Failure{"VESKTNC0.HAM missing", Failure::Wait::No};
+    if (!line) throw Failure{"VESKTNC0.HAM missing"};
     const std::optional<std::string> call = OwnCallIn(*line);
-    if (!call) throw Failure{"Call missing in VESKTNC0.HAM", Failure::Wait::No};
+    if (!call) throw Failure{"Call missing in VESKTNC0.HAM"};
     return *call;
 }
 

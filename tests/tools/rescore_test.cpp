@@ -159,7 +159,8 @@ TEST_F(Rescore, AMissingOrDamagedFileIsNamedAndNothingChanges) {
         const auto before = pc.Files();
         pc.Vesksub("POI", c.keys);
         EXPECT_THAT(pc.Text(), HasSubstr(c.message));
-        if (!pc.HasEnded()) pc.Type(" ");
+        ASSERT_FALSE(pc.HasEnded()) << "the paperwork menu would draw over the message";
+        pc.Type("\r");
         EXPECT_EQ(pc.Status(), ExitStatus::Failed);
         EXPECT_TRUE(pc.Files() == before);
     }
