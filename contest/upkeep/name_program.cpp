@@ -89,12 +89,20 @@ void CopySortedFile(Pc& pc) {
     PromptOneKey(pc);
 }
 
+Lines FiledNames(const Drives& drives) {
+    const NameFile names{drives};
+    Lines records;
+    for (int number = 1; number < names.FirstFreeName(); ++number) records.emplace_back(names.Get(number).Text());
+    return records;
+}
+
 }  // namespace
 
 void RunNameFileProgram(Pc& pc) {
-    // Only the result of a sort in this very run may replace the name file.
+    // Only the result of a sort in this very run may replace the name file, and only while it lacks no name.
     std::optional<SortResult> sort;
     while (sort != SortResult::NothingToSort) {
+        const Lines names_before = FiledNames(pc.drives);
         DeleteSortWorkFiles(pc.drives);
         ShowVerification(pc);
         switch (AskAction(pc, sort == SortResult::Sorted)) {
@@ -109,6 +117,7 @@ void RunNameFileProgram(Pc& pc) {
                 break;
             default: return ClearScreen(pc);
         }
+        if (FiledNames(pc.drives) != names_before) sort.reset();
     }
     ClearScreen(pc);
 }

@@ -236,6 +236,9 @@ TEST(NameProgram, SortsDropsRepeatedCallsAndCopiesOnlyAfterASort) {
     expected.resize(204, std::string{FreeNameRecord});
     EXPECT_EQ(pc.LinesOf(NameFileName), expected);
     EXPECT_THAT(pc.drives.List("NAME7*"), ElementsAre("NAME7.HAM", "NAME7OUT.HAM"));
+
+    pc.Enter("NAME", "s\reg3abc\r1JOHN\rg3abc\rqcq");
+    EXPECT_EQ(pc.LineOf(NameFileName, 5), "G3ABC     JOHN           *") << "a name filed after the sort was lost";
 }
 
 TEST(NameProgram, AFailedSortOrCopyNeverReplacesTheNameFile) {
