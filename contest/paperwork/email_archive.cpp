@@ -5,10 +5,15 @@
 namespace vesk::contest {
 namespace {
 
-Lines ArchiveMembers(const FileSet& files, Contest contest) {
+/// The lists may be those of an earlier run, whose answers are forgotten. The archive must not go without the log.
+bool HasBandLists(const Drives& drives, const FileSet& files) {
+    return files.band_lists || drives.Exists(files.EmailName(list_file::Bands.front()));
+}
+
+Lines ArchiveMembers(const Drives& drives, const FileSet& files, Contest contest) {
     using namespace list_file;
     Lines names = {files.EmailName(Summary), files.EmailName(DupeSheet)};
-    if (files.band_lists) {
+    if (HasBandLists(drives, files)) {
         for (const ListFile& band : Bands) names.push_back(files.EmailName(band));
     } else {
         names.push_back(files.EmailName(AllBands));
@@ -33,7 +38,7 @@ void WriteEmailZip(Pc& pc, const FileSet& files, Contest contest) {
         return ReportNoArchive(pc, archive);
     }
 
-    const Lines members = ArchiveMembers(files, contest);
+    const Lines members = ArchiveMembers(pc.drives, files, contest);
     ClearScreen(pc);
     pc.screen.PrintAt(AnswerRow, 1, "PKZIP " + archive);
     for (const std::string& name : members) pc.screen.Print(' ' + name);

@@ -20,8 +20,16 @@ Lines Heading(const ContestLog& log, Readers readers, const Clock& clock) {
     return lines;
 }
 
+/// A country goes by the first entry of its prefix list. A "/" or "." at its end only keeps it from matching too much.
+std::string ShortName(const PrefixRecord& country) {
+    constexpr int Longest = 4;
+    std::string name = Left(LeadingRun(country[prefix_record::PrefixList]), Longest);
+    while (name.ends_with('/') || name.ends_with('.')) name.pop_back();
+    return name;
+}
+
 std::string CountryCell(const PrefixRecord& country, Readers readers) {
-    std::string cell = LeftJustified(Left(LeadingRun(country[prefix_record::PrefixList]), 4), 5);
+    std::string cell = LeftJustified(ShortName(country), 5);
     for (const Band band : ContestBands) {
         cell +=
             readers == Readers::Summary && IsWorked(country, band) ? '*' : country.At(prefix_record::WorkedMark(band));

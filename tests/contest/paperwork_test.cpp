@@ -96,6 +96,13 @@ TEST(Statistics, TheClusterMailHoldsCountriesCodesZonesAndTotals) {
     for (char letter = 'k'; letter >= 'a'; --letter)
         qsos.push_back(Scored("K2ABC", Mhz14, 0, Concat("     a", letter)));
     ContestPc pc{"20", "ZSD", qsos};
+    PrefixFile prefixes{pc.drives};
+    for (const auto& [country, list] : {std::pair{99, "W/ K N"}, {344, "IT9. IW9"}}) {
+        PrefixRecord record = prefixes.Get(country);
+        record.Set(prefix_record::PrefixList, list);
+        prefixes.Put(country, record);
+    }
+    prefixes.Save();
     pc.Enter("put1", " ");
     EXPECT_EQ(pc.LinesOf("VESKPUT.LST"), SplitLines(R"(SEND OH2XYZ
 Statistics 11-14-2026 / 12:34Z
@@ -316,6 +323,7 @@ TEST(Paperwork, OneLogGoesAllTheWayToAnArchive) {
 
     pc.Type("fy q");
     EXPECT_EQ(pc.Status(), ExitStatus::Done);
+    pc.Enter("LST", "oh2xyz\rhyfy q");  // a later run packs the same files
     const Outcome unzip = RunProcess({Launch::Kind::Quiet, {"unzip", "-t", "OH2XYZ.ZIP"}}, pc.drives.CurrentFolder());
     EXPECT_TRUE(unzip.succeeded) << unzip.output;
     for (const char* extension : {"SUM", "DUP", "1", "3", "7", "14", "21", "28", "PRF", "QTC"}) {
