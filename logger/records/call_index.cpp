@@ -44,6 +44,10 @@ int RowNumberIn(std::string_view entry) {
     return CharAt(entry, entry::RowNumber.first) | CharAt(entry, entry::RowNumber.last) << 8;
 }
 
+std::string EntryOf(const std::string& key, const LogRow& qso, int row_number) {
+    return key + qso[qso_row::BandDigit] + LowByteFirst(row_number);
+}
+
 int RecordOf(int bucket, int index) { return index < EntriesPerRecord ? bucket : OverflowRecord; }
 int OffsetOf(int index) { return index % EntriesPerRecord * EntrySize; }
 
@@ -71,16 +75,21 @@ bool CallIndex::TakeCheckpoint(const LogFile& log) {
     return false;
 }
 
-/// A damaged index would let duplicates through for a whole contest, so it is not believed on its checkpoint alone.
+/// A wrong index would let duplicates through for a whole contest, so it is not believed on its checkpoint alone:
+/// the last QSO may have been changed or replaced before a power cut, or a call corrected with an editor.
 bool CallIndex::AgreesWith(const LogFile& log) const {
     for (int bucket = 1; bucket <= Buckets; ++bucket) {
         if (CountOf(bucket) > (bucket == OverflowOwner() ? 2 : 1) * EntriesPerRecord) return false;
-        for (int index = 0; index < CountOf(bucket); ++index) {
-            const int row = RowNumberIn(Entry(bucket, index));
-            if (row < FirstQsoRow || row >= log.NextFreeRow()) return false;
-        }
     }
-    return true;
+    std::array<int, Buckets> found{};
+    for (int number = FirstQsoRow; number < log.NextFreeRow(); ++number) {
+        const LogRow qso = log.Row(number);
+        const auto [bucket, key] = HashCall(qso[qso_row::Call]);
+        int& index = found.at(static_cast<std::size_t>(bucket - 1));
+        if (index == CountOf(bucket) && IsFull(bucket)) continue;
+        if (index == CountOf(bucket) || Entry(bucket, index++) != EntryOf(key, qso, number)) return false;
+    }
+    return found == counts_;
 }
 
 void CallIndex::Recreate() {
@@ -118,7 +127,7 @@ bool CallIndex::AddToCallIndex(const LogRow& qso, int row_number) {
     const auto [bucket, key] = HashCall(qso[qso_row::Call]);
     if (IsFull(bucket)) return false;
     const int index = CountOf(bucket)++;
-    file_.Put(RecordOf(bucket, index), key + qso[qso_row::BandDigit] + LowByteFirst(row_number), OffsetOf(index) + 1);
+    file_.Put(RecordOf(bucket, index), EntryOf(key, qso, row_number), OffsetOf(index) + 1);
     return true;
 }
 

@@ -82,6 +82,7 @@ TEST_F(LogBrowser, WritesBackTheRowUnderTheCursor) {
         const LogFile before{pc.drives};
         CallIndex index{pc.drives};
         index.Recreate();
+        for (int row = FirstQsoRow; row < before.NextFreeRow(); ++row) index.AddToCallIndex(before.Row(row), row);
         index.SaveCheckpoint(before);
 
         pc.Vesksub("SEEK/K7A");

@@ -98,6 +98,12 @@ TEST_F(Index, ACheckpointIsTakenOnlyWhenNothingHasHappenedSince) {
         {"another save", [&] { LogFile{drives}.StampHeader("1235"); }},
         {"an error exit", [&] { index.SaveWithoutCheckpoint(); }},
         {"a correction", [&] { VoidCheckpoint(drives); }},
+        {"the last QSO replaced",
+         [&] {
+             LogFile changed{drives};
+             changed.DeleteLastQso();
+             changed.Append(Qso("W1AW"));
+         }},
         {"a longer file", [&] { drives.Append(CallIndexName, "x"); }},
         {"lost entries",
          [&] { drives.Write(CallIndexName, Repeat(0, 257 * 900) + Right(drives.Read(CallIndexName), 900)); }},
