@@ -16,16 +16,28 @@ std::optional<Kind> Keyboard::Take() {
     if (!next_ || !std::holds_alternative<Kind>(*next_)) return std::nullopt;
     const Kind taken = std::get<Kind>(*next_);
     next_.reset();
-    next_offered_ = false;
+    next_offered_ = click_passed_over_ = false;
     return taken;
 }
 
-std::optional<Key> Keyboard::ReadKey() { return Take<Key>(); }
+std::optional<Key> Keyboard::ReadKey() {
+    // Long work that only looks for a key must not go deaf behind a stray click.
+    if (click_passed_over_ && next_ && std::holds_alternative<Click>(*next_)) {
+        if (const std::optional<Input> behind = host_.PollInput()) next_ = behind;
+    }
+    const std::optional<Key> key = Take<Key>();
+    click_passed_over_ = next_.has_value();
+    return key;
+}
+
 std::optional<Click> Keyboard::ReadClick() { return Take<Click>(); }
 
 void Keyboard::Idle(std::optional<Duration> limit) {
     if (next_offered_ && std::holds_alternative<Click>(*next_)) next_.reset();
-    if (!next_) next_ = host_.WaitForInput(limit);
+    if (!next_) {
+        click_passed_over_ = false;
+        next_ = host_.WaitForInput(limit);
+    }
     next_offered_ = next_.has_value();
 }
 

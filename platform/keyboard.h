@@ -43,6 +43,7 @@ private:
     Screen& screen_;
     std::optional<Input> next_;
     bool next_offered_ = false;
+    bool click_passed_over_ = false;
 };
 
 }  // namespace vesk
