@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "platform/drives.h"
 #include "platform/error.h"
+#include "platform/linux/environment.h"
 #include "platform/linux/file.h"
 #include "platform/linux/process.h"
 #include "platform/screen.h"
@@ -14,11 +14,6 @@ namespace vesk {
 namespace {
 
 constexpr std::array<std::string_view, 5> ProgramNames = {"VESKO", "VESKODSP", "VESKSUB", "VESKUTIL", "VESKHELP"};
-
-std::string Setting(const char* name) {
-    const char* const value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 Lines EditorCommand() {
     for (const char* const name : {"VISUAL", "EDITOR"}) {
@@ -42,6 +37,26 @@ std::string WithTabsExpanded(std::string_view line) {
 }
 
 std::string ExtensionOf(std::string_view name) { return Upper(name.substr(std::min(name.rfind('.'), name.size()))); }
+
+std::string EverythingIn(std::string_view folder) {
+    return Concat(folder, BaseName(folder).empty() ? "" : Contains(folder, '/') ? "/" : "\\", '*');
+}
+
+/// A copy's name when the target has wildcards: "*.BAK" makes LOGI.BAK of LOGI.ASC.
+std::string NameAfter(std::string_view pattern, std::string_view name) {
+    const auto filled = [](std::string_view wanted, std::string_view part) {
+        std::string text;
+        for (const char c : wanted) {
+            if (c == '*') return text + Mid(part, Length(text) + 1);
+            text += c == '?' ? Mid(part, Length(text) + 1, 1) : Chr(c);
+        }
+        return text;
+    };
+    const auto stem = [](std::string_view whole) { return whole.substr(0, whole.rfind('.')); };
+    if (!Contains(pattern, '.')) return filled(pattern, name);
+    const std::string extension = filled(pattern.substr(stem(pattern).size()), name.substr(stem(name).size()));
+    return filled(stem(pattern), stem(name)) + (extension == "." ? "" : extension);
+}
 
 /// The words of a typed line without its switches (/B, /W, /O:E), which change nothing here.
 Lines OperandsOf(std::string_view text) {
@@ -78,21 +93,23 @@ void Commands::Start(const Launch& launch) {
     screen_.PrintLines(SplitLines(FromUtf8(outcome.output)));
     const std::string program = BaseName(FromUtf8(launch.arguments.front()));
     if (!outcome.started) throw PcError(ErrorCode::FileNotFound, program + ": cannot be started");
-    if (!outcome.succeeded && launch.kind == Launch::Kind::Quiet) {
-        throw PcError(ErrorCode::DeviceIo, program + ": failed");
-    }
+    const bool failed =
+        launch.kind == Launch::Kind::Quiet ? !outcome.succeeded : launch.kind == Launch::Kind::Suite && outcome.crashed;
+    if (failed) throw PcError(ErrorCode::DeviceIo, program + ": failed");
 }
 
 bool Commands::Copy(std::string_view source, std::string_view target) {
     Lines sources;
     if (!Attempt([&] { sources = Expand(source); })) return false;
-    const bool into_folder = drives_.IsFolder(target);
-    if (!into_folder && sources.size() > 1) return Join(sources, target);
+    std::string whole = Trim(target);
+    if (drives_.IsFolder(whole)) whole = EverythingIn(whole);
+    const std::string name = BaseName(whole);
+    const bool one_target = name.find_first_of("*?") == std::string::npos;
+    if (one_target && sources.size() > 1) return Join(sources, target);
 
-    std::string path = Trim(target);
-    if (into_folder && !BaseName(path).empty()) path += Contains(path, '/') ? '/' : '\\';
+    const std::string path = Left(whole, Length(whole) - Length(name));
     const auto copied = std::ranges::count_if(sources, [&](const std::string& from) {
-        const std::string to = into_folder ? path + BaseName(from) : path;
+        const std::string to = one_target ? whole : path + NameAfter(name, BaseName(from));
         return drives_.SameFile(from, to) || Attempt([&] { drives_.Copy(from, to); });
     });
     Report(InPlaces(copied, 9) + " file(s) copied");
@@ -127,9 +144,7 @@ bool Commands::Type(std::string_view name) {
 bool Commands::Dir(std::string_view pattern) {
     constexpr int NameWidth = 16;
     return Attempt([&] {
-        const bool whole_folder = !IsBlank(pattern) && drives_.IsFolder(pattern);
-        const char* const separator = Contains(pattern, '/') ? "/" : BaseName(pattern).empty() ? "" : "\\";
-        Lines names = Expand(whole_folder ? Concat(pattern, separator, '*') : IsBlank(pattern) ? "*" : pattern);
+        Lines names = Expand(drives_.IsFolder(pattern) ? EverythingIn(Trim(pattern)) : std::string{pattern});
         std::ranges::stable_sort(names, {}, ExtensionOf);
         for (const std::string& name : names) screen_.Print(LeftJustified(BaseName(name), NameWidth));
         screen_.PrintLine();
@@ -183,7 +198,7 @@ bool Commands::Zip(std::string_view archive, const Lines& files) {
 bool Commands::Edit(std::string_view name) {
     return Attempt([&] {
         const std::string before = drives_.Exists(name) ? AsUtf8File(drives_.Read(name)) : "";
-        const TemporaryFolder folder;
+        TemporaryFolder folder;
         const Drives::Path copy = folder.Path() / drives_.Resolve(name).filename();
         ReplaceFile(copy, before, false);
 
@@ -192,7 +207,12 @@ bool Commands::Edit(std::string_view name) {
         Start(editor);
 
         const std::string after = ReadFile(copy);
-        if (after != before) drives_.WriteLines(name, SplitLines(FromUtf8(after)));
+        try {
+            if (after != before) drives_.WriteLines(name, SplitLines(FromUtf8(after)));
+        } catch (const PcError& error) {
+            folder.Keep();
+            throw PcError(error.Code(), Concat(error.what(), ". Your text is kept in ", FromUtf8(copy.native())));
+        }
     });
 }
 
@@ -229,6 +249,7 @@ bool Commands::RunTyped(std::string_view line) {
     if (verb == "DIR") return Dir(first);
     if (verb == "MD") return MakeFolder(first);
     if (verb == "CD") return ChangeFolder(first);
+    if (verb.starts_with("CD\\") || verb.starts_with("CD..")) return ChangeFolder(Mid(verb, 3));
     if (verb == "PRINT") return Print(first);
     if (verb == "E" && !first.empty()) return Edit(first);
     if (verb == "PKZIP" && !first.empty()) return Zip(first, {operands.begin() + 1, operands.end()});

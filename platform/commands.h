@@ -21,7 +21,7 @@ public:
     Commands(Host& host, Screen& screen, Drives& drives, Ports& ports)
         : host_(host), screen_(screen), drives_(drives), ports_(ports) {}
 
-    /// COPY. `source` may hold wildcards; `target` is a file, a folder, or empty for the current folder.
+    /// COPY. Both names may hold wildcards; `target` may also be a folder, or empty for the current one.
     bool Copy(std::string_view source, std::string_view target = {});
     /// COPY a + b + c target. A missing source is reported and left out; the target may be one of the sources.
     bool Join(const Lines& sources, std::string_view target);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 #include "platform/error.h"
 #include "platform/linux/file.h"
@@ -57,15 +59,25 @@ fs::path Descend(fs::path path, const Lines& parts, std::string_view name) {
     return path;
 }
 
+/// After a mismatch only the last "*" takes one more character, so that no pattern can take long.
 bool Matches(std::string_view name, std::string_view pattern) {
-    if (pattern.empty()) return name.empty();
-    if (pattern == ".*" && name.empty()) return true;  // "*.*" takes names without an extension too
-    if (pattern.front() == '*') {
-        pattern.remove_prefix(std::min(pattern.find_first_not_of('*'), pattern.size()) - 1);
-        return Matches(name, pattern.substr(1)) || (!name.empty() && Matches(name.substr(1), pattern));
+    std::optional<std::pair<std::string_view, std::string_view>> retry;
+    while (!name.empty()) {
+        if (pattern.starts_with('*')) {
+            pattern.remove_prefix(1);
+            retry = {name, pattern};
+        } else if (pattern.starts_with('?') || (!pattern.empty() && Upper(pattern.front()) == Upper(name.front()))) {
+            name.remove_prefix(1);
+            pattern.remove_prefix(1);
+        } else if (retry) {
+            retry->first.remove_prefix(1);
+            std::tie(name, pattern) = *retry;
+        } else {
+            return false;
+        }
     }
-    return !name.empty() && (pattern.front() == '?' || Upper(pattern.front()) == Upper(name.front())) &&
-           Matches(name.substr(1), pattern.substr(1));
+    const std::string rest = Without(pattern, '*');
+    return rest.empty() || (rest == "." && pattern.ends_with('*'));  // "*.*" takes names without an extension too
 }
 
 void MakeDirectories(const fs::path& path) {
@@ -83,7 +95,7 @@ Drives::Drives(Path home, Place place) : home_(std::move(home)), place_(std::mov
 Drives::Place Drives::PlaceOf(const Path& home, const Path& folder) {
     const Path here = Canonical(folder);
     for (char drive = 'A'; drive <= 'Z'; ++drive) {
-        const Path root = Canonical(home / Chr(drive));
+        const Path root = Canonical(EntryOf(home, Chr(drive)));
         if (std::ranges::mismatch(root, here).in1 == root.end()) return {drive, {{drive, here}}};
     }
     return {'C', {{'C', here}}};
@@ -143,6 +155,10 @@ Lines Drives::List(std::string_view pattern) const {
     const std::string wanted = BaseName(pattern);
     const std::string path = Left(pattern, Length(TrimRight(pattern)) - Length(wanted));
     const Path folder = Resolve(path);
+    // A plain name means one file, also where a Linux folder has it in two spellings.
+    if (wanted.find_first_of("*?") == std::string::npos) {
+        return Exists(pattern) ? Lines{path + FromUtf8(Resolve(pattern).filename().native())} : Lines{};
+    }
     Lines names;
     for (const std::string& entry : EntriesOf(folder)) {
         if (!entry.starts_with('.') && Matches(FromUtf8(entry), wanted) && !IsDirectory(folder / entry)) {

@@ -35,6 +35,7 @@ struct Outcome {
     bool started = false;
     bool succeeded = false;
     std::string output;  ///< UTF-8
+    bool crashed = false;
 };
 
 class Host {

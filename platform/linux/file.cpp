@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include "platform/linux/descriptor.h"
+#include "platform/linux/environment.h"
 #include "platform/text.h"
 
 namespace vesk {
@@ -74,6 +76,15 @@ public:
 
     bool CutTo(std::size_t size) const { return ::ftruncate(descriptor_.Number(), static_cast<off_t>(size)) == 0; }
 
+    /// As far as we may and the file system can: a FAT stick has neither owners nor modes.
+    void TakeAccessRights(const struct stat& old, bool runnable) const {
+        constexpr mode_t ReadBits = 0444;
+        const mode_t run_bits = runnable ? (old.st_mode & ReadBits) >> 2 : 0;
+        const bool same_owner = ::fchown(descriptor_.Number(), old.st_uid, old.st_gid) == 0;
+        if (!same_owner) std::ignore = ::fchown(descriptor_.Number(), ::geteuid(), old.st_gid);
+        ::fchmod(descriptor_.Number(), (old.st_mode & DataMode) | run_bits);
+    }
+
     void Finish(bool sync) {
         if (sync) Check(::fdatasync(descriptor_.Number()) == 0);
         Check(descriptor_.Close());
@@ -88,7 +99,7 @@ private:
     Descriptor descriptor_;
 };
 
-/// Makes a rename last. Some file systems cannot sync a folder, and the file is whole either way.
+/// Makes a new name last. Some file systems cannot sync a folder, and the file is whole either way.
 void SyncFolder(const fs::path& folder) {
     const Descriptor descriptor{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     ::fsync(descriptor.Number());
@@ -117,7 +128,8 @@ std::string ReadFile(const fs::path& path) { return OpenFile{path, O_RDONLY}.Rea
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    const bool replaces = ::stat(path.c_str(), &old) == 0;
+    if (replaces) {
         // A rename would get past the protection of a read-only file, and would put a file in a device's place.
         if (!S_ISREG(old.st_mode)) throw FileError(path, EPERM);
         if (::access(path.c_str(), W_OK) != 0 && errno != ETXTBSY) throw FileError(path, errno);
@@ -126,6 +138,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
     ::unlink(beside.c_str());
     try {
         OpenFile file{beside, path, O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
+        if (replaces) file.TakeAccessRights(old, runnable);
         file.WriteAt(0, bytes);
         file.Finish(true);
         file.Check(::rename(beside.c_str(), path.c_str()) == 0);
@@ -146,6 +159,7 @@ std::int64_t AppendToFile(const fs::path& path, std::string_view bytes, bool syn
         throw;
     }
     file.Finish(sync);
+    if (sync && size == 0) SyncFolder(path.parent_path());
     return static_cast<std::int64_t>(size + bytes.size());
 }
 
@@ -156,15 +170,15 @@ void PatchFile(const fs::path& path, std::span<const Patch> patches, bool sync) 
 }
 
 TemporaryFolder::TemporaryFolder() {
-    const char* const parent = std::getenv("TMPDIR");
-    std::string pattern = Concat(parent != nullptr ? parent : "/tmp", "/vesk-XXXXXX");
+    const std::string parent = Setting("TMPDIR");
+    std::string pattern = Concat(parent.empty() ? "/tmp" : parent, "/vesk-XXXXXX");
     if (::mkdtemp(pattern.data()) == nullptr) throw FileError(pattern, errno);
     path_ = fs::absolute(pattern);
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    if (!kept_) fs::remove_all(path_, ignored);
 }
 
 }  // namespace vesk

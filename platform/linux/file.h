@@ -19,6 +19,7 @@ bool IsRunnable(const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
 /// Writes beside the file, syncs and renames, so that the old file stands until the new one is whole.
+/// The new one gets the owner and the access rights of the old one.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool runnable);
 std::int64_t AppendToFile(const std::filesystem::path& path, std::string_view bytes, bool sync);
 
@@ -38,9 +39,12 @@ public:
     ~TemporaryFolder();
 
     const std::filesystem::path& Path() const { return path_; }
+    /// It stays after all.
+    void Keep() { kept_ = true; }
 
 private:
     std::filesystem::path path_;
+    bool kept_ = false;
 };
 
 }  // namespace vesk

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/linux/environment.h"
+
 namespace vesk {
 namespace {
 
@@ -17,8 +19,7 @@ Lines Inheritance::AsVariables() const {
 }
 
 std::optional<Inheritance> Inheritance::Take() {
-    const char* const value = std::getenv(Variable);
-    const Lines lines = Split(value != nullptr ? value : "", '\n');
+    const Lines lines = Split(Setting(Variable), '\n');
     ::unsetenv(Variable);
     if (lines.size() < 2) return std::nullopt;
 

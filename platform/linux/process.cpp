@@ -9,9 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 
 #include "platform/linux/descriptor.h"
+#include "platform/linux/environment.h"
 #include "platform/linux/file.h"
 
 namespace vesk {
@@ -40,6 +40,7 @@ void Prepare(Launch::Kind kind, const Descriptor& output) {
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (kind == Launch::Kind::Quiet) {
+        ::setsid();  // a Ctrl-C meant for a shell line must not end the modem program that a hook has left running
         ::dup2(::open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
         ::dup2(output.Number(), STDOUT_FILENO);
         ::dup2(output.Number(), STDERR_FILENO);
@@ -55,8 +56,7 @@ std::string BeginningOf(const Descriptor& file) {
 }  // namespace
 
 bool IsOnPath(const std::string& program) {
-    const char* const path = std::getenv("PATH");
-    return std::ranges::any_of(Split(path != nullptr ? path : "", ':'),
+    return std::ranges::any_of(Split(Setting("PATH"), ':'),
                                [&](const std::string& folder) { return IsRunnable(folder + '/' + program); });
 }
 
@@ -86,7 +86,10 @@ Outcome RunProcess(const Launch& launch, const std::filesystem::path& folder, co
         ::_exit(::write(not_started.Number(), "!", 1) == 1 ? 127 : 126);
     }
     const int status = wait(child);
-    return {.started = BeginningOf(not_started).empty(), .succeeded = status == 0, .output = BeginningOf(output)};
+    return {.started = BeginningOf(not_started).empty(),
+            .succeeded = status == 0,
+            .output = BeginningOf(output),
+            .crashed = WIFSIGNALED(status)};
 }
 
 }  // namespace vesk

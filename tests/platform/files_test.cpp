@@ -10,6 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 template <class Action>
@@ -77,6 +78,30 @@ TEST(Drives, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator{station.drives.CurrentFolder()}, {}), 1);
 }
 
+TEST(Drives, AReplacedFileKeepsItsAccessRights) {
+    const Station station;
+    const fs::path path = station.drives.Resolve("LOG");
+    station.drives.Write("LOG", "old");
+    for (const fs::perms rights : {fs::perms{0600}, fs::perms{0666}, fs::perms{0750}}) {
+        fs::permissions(path, rights);
+        station.drives.Write("LOG", "new");
+        EXPECT_EQ(fs::status(path).permissions(), rights);
+    }
+}
+
+TEST(Drives, Wildcards) {
+    const Station station;
+    const std::string long_name = Repeat('A', 200);
+    for (const std::string& name : Lines{"CW.0", "CW.CW", "CW", "LOG.ADI", "log.adi", long_name}) {
+        std::ofstream{station.drives.CurrentFolder() / name} << name;
+    }
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"cw.*", {"CW", "CW.0", "CW.CW"}}, {"*W", {"CW", "CW.CW"}},      {"C?.?", {"CW.0"}},
+        {"./log.adi", {"./log.adi"}},      {"*A*A*A*A*A*A*A*A*A*B", {}}, {"*A*A*A*A*A*A*A*A*A*", {long_name}},
+    };
+    for (const auto& [pattern, names] : cases) EXPECT_EQ(station.drives.List(pattern), names) << pattern;
+}
+
 TEST(RecordFile, SavesOnlyItsOwnChangesEvenIntoAReplacedFile) {
     const Station station;
     station.drives.Write("R", "aabbccdd");
@@ -117,6 +142,16 @@ TEST_F(Typed, CopyTakesWildcardsAndKeepsTheRunBit) {
     EXPECT_FALSE(Run("copy b.exe e:"));
 }
 
+TEST_F(Typed, WildcardsInTheTargetStandForTheSourcesName) {
+    drives.Write("LOGI.ASC", "log");
+    drives.Write("PREFIX.ASC", "prefixes");
+    for (const char* line : {"md old", "copy *.asc old\\*.bak", "copy logi.asc old\\??X.*", "cd\\station\\old"}) {
+        EXPECT_TRUE(Run(line)) << line;
+    }
+    EXPECT_THAT(drives.List("\\STATION\\OLD\\*"),
+                ElementsAre(EndsWith("LOGI.BAK"), EndsWith("LOX.ASC"), EndsWith("PREFIX.BAK")));
+}
+
 TEST_F(Typed, JoiningReportsAndSkipsAMissingSource) {
     drives.Write("SUM", "one\r\n\x1A");
     drives.Write("PUT", "two\r\n");
@@ -138,8 +173,7 @@ TEST_F(Typed, SortTypeDirAndPrint) {
 TEST_F(Typed, OnlyAnUnknownLineReachesTheShell) {
     Run("vesksub seek/$(x);y");
     Run("grep -c Ab LOGI.ASC");
-    EXPECT_THAT(pc.TakeLaunches(),
-                ElementsAre("VESKSUB.EXE seek/$(x);y", testing::EndsWith(" -c grep -c Ab LOGI.ASC")));
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE seek/$(x);y", EndsWith(" -c grep -c Ab LOGI.ASC")));
 }
 
 TEST_F(Typed, ZipTakesNamesAsPlainText) {
@@ -160,6 +194,19 @@ TEST_F(Typed, TheEditorWorksOnAUtf8CopyThatComesBackOnlyWhenChanged) {
     });
     EXPECT_TRUE(Run("e note"));
     EXPECT_EQ(drives.Read("NOTE"), "Ä▀ \r\nö\r\n"_cp);
+}
+
+TEST_F(Typed, AnEditedTextThatCannotBeWrittenBackIsKept) {
+    fs::path copy;
+    pc.OnTerminalProgram([&](const Lines& arguments) {
+        copy = arguments.back();
+        AppendToFile(copy, "an hour's work", false);
+        drives.MakeFolder("NOTE");
+    });
+    EXPECT_FALSE(Run("e note"));
+    EXPECT_THAT(pc.Text(), HasSubstr("Your text is kept in"));
+    EXPECT_EQ(ReadFile(copy), "an hour's work");
+    fs::remove_all(copy.parent_path());
 }
 
 }  // namespace
