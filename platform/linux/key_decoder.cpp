@@ -105,8 +105,10 @@ void KeyDecoder::FinishSequence() {
         case '$': return EmitNumberedKey(numbers[0], Modifier::Shift);
         case '^':
         case '@': return EmitNumberedKey(numbers[0], Modifier::Ctrl);
-        default: return EmitLetteredKey(last, ModifierOf(numbers[1] != 0 ? numbers[1] : numbers[0]));
+        default: break;
     }
+    // With any other first number it is a report, such as the cursor position that an editor has asked for.
+    if (numbers[1] == 0 || numbers[0] == 1) EmitLetteredKey(last, ModifierOf(std::max(numbers[0], numbers[1])));
 }
 
 void KeyDecoder::FinishMouseReport(int code, Position position, bool released) {

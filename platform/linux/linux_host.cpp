@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/drives.h"
+#include "platform/linux/device.h"
 #include "platform/linux/inheritance.h"
 #include "platform/linux/process.h"
 
@@ -22,10 +23,12 @@ using namespace std::chrono_literals;
 constexpr Duration FrameTime = 33ms;
 constexpr Duration DeviceSearchInterval = 1s;
 constexpr Duration PrinterPatience = 10s;
+constexpr Duration TimeToEnd = 3s;  ///< for an outside program, once we have been told to stop
 
 /// From here on these signals interrupt nothing: they wait to be read. A broken pipe or a file that may not grow
 /// shows as a failed write.
 Descriptor CatchSignals() {
+    std::signal(SIGCHLD, SIG_DFL);  // were it ignored by inheritance, no child would ever be seen to end
     sigset_t signals;
     ::sigemptyset(&signals);
     for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGCHLD, SIGPIPE, SIGXFSZ}) {
@@ -69,7 +72,9 @@ void LinuxHost::Show() {
 }
 
 void LinuxHost::ShowProgress() {
-    if (Uptime() >= progress_due_) Show();
+    if (Uptime() < progress_due_) return;
+    TakeSignals();
+    Show();
 }
 
 std::optional<Input> LinuxHost::PollInput() {
@@ -80,6 +85,7 @@ std::optional<Input> LinuxHost::PollInput() {
 std::optional<Input> LinuxHost::WaitForInput(std::optional<Duration> limit) {
     if (HasHungUp()) throw HangUp{};
     Show();
+    if (terminal_.HasReadAhead()) return terminal_.ReadInput();
     const bool key_waiting = Poll(PortsHaveNews() ? 0ms : limit, Keys::Watch);
     PortsHaveNews();
     return key_waiting && !told_to_stop_ ? terminal_.ReadInput() : std::nullopt;
@@ -88,7 +94,7 @@ std::optional<Input> LinuxHost::WaitForInput(std::optional<Duration> limit) {
 void LinuxHost::Sleep(Duration length) {
     const Duration end = Uptime() + length;
     Show();
-    for (Duration now = Uptime(); now <= end; now = Uptime()) Poll(end - now + 1ms, Keys::Ignore);
+    for (Duration now = Uptime(); now <= end; now = Uptime()) Poll(end - now + 1ms, Keys::ReadAhead);
 }
 
 std::vector<std::shared_ptr<SerialLine>> LinuxHost::OpenLines() {
@@ -103,7 +109,10 @@ bool LinuxHost::PortsHaveNews() {
 /// Sleeps until something happens, and takes in signals and received bytes. True when the keyboard can be read.
 bool LinuxHost::Poll(std::optional<Duration> limit, Keys keys) {
     const auto lines = OpenLines();
-    std::vector<pollfd> watched = {{keys == Keys::Watch ? STDIN_FILENO : -1, POLLIN, 0},
+    if (keys == Keys::ReadAhead && (told_to_stop_ || !terminal_.CanReadAhead())) keys = Keys::Ignore;
+    enum { KeyboardSlot, ScreenSlot, SignalSlot, FirstPortSlot };
+    std::vector<pollfd> watched = {{keys != Keys::Ignore ? STDIN_FILENO : -1, POLLIN, 0},
+                                   {terminal_.IsBehind() ? STDOUT_FILENO : -1, POLLOUT, 0},
                                    {signals_.Number(), POLLIN, 0}};
     for (const auto& line : lines) {
         watched.push_back({line->DescriptorNumber(), POLLIN, 0});
@@ -111,12 +120,15 @@ bool LinuxHost::Poll(std::optional<Duration> limit, Keys keys) {
     }
     ::poll(watched.data(), watched.size(), limit ? static_cast<int>(std::max(*limit, 0ms).count()) : -1);
 
-    if (watched[1].revents != 0) TakeSignals();
+    const bool key_waiting = watched[KeyboardSlot].revents != 0;
+    if (watched[SignalSlot].revents != 0) TakeSignals();
+    if (watched[ScreenSlot].revents != 0) terminal_.Show();
+    if (key_waiting && keys == Keys::ReadAhead && !told_to_stop_) terminal_.ReadAhead();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const pollfd& port = watched[i + 2]; port.revents != 0 || port.fd < 0) lines[i]->Receive();
+        if (const pollfd& port = watched[FirstPortSlot + i]; port.revents != 0 || port.fd < 0) lines[i]->Receive();
     }
     progress_due_ = Uptime() + FrameTime;
-    return watched[0].revents != 0;
+    return key_waiting;
 }
 
 void LinuxHost::TakeSignals() {
@@ -128,11 +140,16 @@ void LinuxHost::TakeSignals() {
             case SIGQUIT: told_to_stop_ |= !terminal_lent_; break;  // else the key was meant for the borrower
             case SIGWINCH:
             case SIGCONT:
-                if (!terminal_lent_) terminal_.TakeOver();
+                if (!terminal_lent_) TakeTerminal();
                 break;
             default: break;
         }
     }
+}
+
+void LinuxHost::TakeTerminal() {
+    if (told_to_stop_) terminal_.AbandonIfInBackground();
+    terminal_.TakeOver();
 }
 
 std::unique_ptr<Port> LinuxHost::OpenPort(const std::string& name, const SerialSettings& settings) {
@@ -155,14 +172,16 @@ bool LinuxHost::SendToPrinter(std::string_view bytes) {
     const int create = path.starts_with("/dev/") ? 0 : O_CREAT;
     Descriptor printer{::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666)};
     if (!printer.IsOpen()) throw failure(ErrorCode::DeviceUnavailable);
-    if (!WriteToDevice(printer, bytes, PrinterPatience) || !printer.Close()) throw failure(ErrorCode::DeviceIo);
+    if (!WriteToDevice(printer.Number(), bytes, PrinterPatience).empty() || !printer.Close()) {
+        throw failure(ErrorCode::DeviceIo);
+    }
     return true;
 }
 
 Outcome LinuxHost::Run(const Launch& launch, const Drives& drives) {
     TakeSignals();
     Show();
-    if (launch.kind == Launch::Kind::Quiet) return RunProcess(launch, drives.CurrentFolder());
+    if (launch.kind == Launch::Kind::Quiet) return RunChild(launch, drives);
     if (HasHungUp()) return {.started = true, .succeeded = false, .output = {}};  // it would wait for a key
 
     terminal_lent_ = true;
@@ -170,7 +189,7 @@ Outcome LinuxHost::Run(const Launch& launch, const Drives& drives) {
         launch.kind == Launch::Kind::Suite ? RunSuiteProgram(launch, drives) : RunOnTerminal(launch, drives);
     TakeSignals();
     terminal_lent_ = false;
-    terminal_.TakeOver();
+    TakeTerminal();
     return outcome;
 }
 
@@ -181,31 +200,58 @@ Outcome LinuxHost::RunSuiteProgram(Launch launch, const Drives& drives) {
     launch.arguments.front() = own_folder / launch.arguments.front();
 
     const Descriptor screen = terminal_.ScreenForChild();
-    return RunProcess(launch, drives.CurrentFolder(), Inheritance{screen.Number(), drives.CurrentPlace()}.AsVariables(),
-                      [this](pid_t child) { return WaitForChild(child); });
+    terminal_.Lend();
+    return RunChild(launch, drives, Inheritance{screen.Number(), drives.CurrentPlace()}.AsVariables());
 }
 
 Outcome LinuxHost::RunOnTerminal(const Launch& launch, const Drives& drives) {
     terminal_.GiveBack();
-    Outcome outcome =
-        RunProcess(launch, drives.CurrentFolder(), {}, [this](pid_t child) { return WaitForChild(child); });
-    if (launch.kind == Launch::Kind::ShellLine && terminal_.IsInteractive()) {
-        terminal_.AskForEnter();
-        while (!HasHungUp() && !Poll(std::nullopt, Keys::Watch)) {
-        }
-        while (terminal_.ReadInput()) {
-        }
-    }
+    Outcome outcome = RunChild(launch, drives);
+    terminal_.ReclaimForeground();
+    if (launch.kind == Launch::Kind::ShellLine && terminal_.IsInteractive() && !HasHungUp()) WaitForEnter();
     return outcome;
 }
 
-/// The ports go on receiving meanwhile, and a stop is passed on. SIGHUP, because shells ignore SIGTERM.
-int LinuxHost::WaitForChild(pid_t child) {
-    int status = 0;
-    for (bool passed_on = false; ::waitpid(child, &status, WNOHANG) == 0; Poll(std::nullopt, Keys::Ignore)) {
-        if (told_to_stop_ && !std::exchange(passed_on, true)) ::kill(child, SIGHUP);
+void LinuxHost::WaitForEnter() {
+    terminal_.AskForEnter();
+    while (!HasHungUp()) {
+        const std::optional<Input> input = terminal_.ReadInput();
+        // An Enter that was typed while the shell had the terminal arrives as a line feed.
+        if (input == Input{Key{ascii::Enter}} || input == Input{Key{ascii::Lf}}) return;
+        if (!input) Poll(std::nullopt, Keys::Watch);
     }
-    return status;
+}
+
+Outcome LinuxHost::RunChild(const Launch& launch, const Drives& drives, const Lines& variables) {
+    return RunProcess(launch, drives.CurrentFolder(), variables,
+                      [&](pid_t child) { return WaitForChild(child, launch.kind); });
+}
+
+/// The ports go on receiving meanwhile. A stop is passed on as SIGHUP, because shells ignore SIGTERM; a hook may
+/// finish first. An outside program that does not end is killed, since the transmitter may still be on.
+int LinuxHost::WaitForChild(pid_t child, Launch::Kind kind) {
+    const bool quiet = kind == Launch::Kind::Quiet;
+    std::optional<Duration> deadline;
+    for (int status = 0;;) {
+        if (::waitpid(child, &status, WNOHANG | WUNTRACED) != 0) {
+            if (!WIFSTOPPED(status)) return status;
+            ::kill(child, SIGCONT);  // it has suspended itself without us, so no shell will ever resume it
+            status = 0;
+        }
+        if (told_to_stop_ && !deadline) {
+            if (!quiet) ::kill(child, SIGHUP);
+            deadline = Uptime() + TimeToEnd;
+        }
+        std::optional<Duration> limit;
+        if (deadline && kind != Launch::Kind::Suite) {
+            if (const Duration left = *deadline - Uptime(); left > 0ms) {
+                limit = left;
+            } else {
+                ::kill(quiet ? -child : child, SIGKILL);
+            }
+        }
+        Poll(limit, quiet ? Keys::ReadAhead : Keys::Ignore);
+    }
 }
 
 }  // namespace vesk

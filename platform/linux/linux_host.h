@@ -9,6 +9,7 @@
 #include "platform/linux/host_conf.h"
 #include "platform/linux/serial_line.h"
 #include "platform/linux/terminal.h"
+#include "platform/text.h"
 
 namespace vesk {
 
@@ -31,16 +32,19 @@ public:
     Outcome Run(const Launch& launch, const Drives& drives) override;
 
 private:
-    enum class Keys { Ignore, Watch };
+    enum class Keys { Ignore, ReadAhead, Watch };
 
     std::vector<std::shared_ptr<SerialLine>> OpenLines();
     bool PortsHaveNews();
     bool Poll(std::optional<Duration> limit, Keys keys);
     void TakeSignals();
+    void TakeTerminal();
     void Show();
     bool HasHungUp() const { return told_to_stop_ || terminal_.InputHasEnded(); }
 
-    int WaitForChild(pid_t child);
+    Outcome RunChild(const Launch& launch, const Drives& drives, const Lines& variables = {});
+    int WaitForChild(pid_t child, Launch::Kind kind);
+    void WaitForEnter();
     Outcome RunSuiteProgram(Launch launch, const Drives& drives);
     Outcome RunOnTerminal(const Launch& launch, const Drives& drives);
 

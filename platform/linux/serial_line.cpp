@@ -1,7 +1,6 @@
 #include "platform/linux/serial_line.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/linux/device.h"
 #include "platform/text.h"
 
 namespace vesk {
@@ -54,23 +54,6 @@ bool Configure(const Descriptor& line, const SerialSettings& settings) {
 
 }  // namespace
 
-bool WriteToDevice(const Descriptor& device, std::string_view bytes, std::chrono::milliseconds patience) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(device.Number(), bytes.data(), bytes.size());
-        if (count > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-            continue;
-        }
-        if (count < 0 && errno != EAGAIN) return false;
-        pollfd room{device.Number(), POLLOUT, 0};
-        if (::poll(&room, 1, static_cast<int>(patience.count())) <= 0 || room.revents != POLLOUT) {
-            errno = room.revents == 0 ? ETIMEDOUT : EIO;
-            return false;
-        }
-    }
-    return true;
-}
-
 SerialLine::SerialLine(std::string name, std::filesystem::path device, const SerialSettings& settings)
     : name_(std::move(name)), device_(std::move(device)), settings_(settings) {
     if (settings.speed != 0 && !SpeedOf(settings.speed)) {
@@ -83,15 +66,20 @@ SerialLine::SerialLine(std::string name, std::filesystem::path device, const Ser
 }
 
 SerialLine::~SerialLine() {
-    // The last command must get out, but closing a stalled line would wait half a minute for it.
+    // The last command must get out, however much text is ahead of it, but closing a stalled line would wait half a
+    // minute for it.
     const auto unsent = [this] {
         int count = 0;
-        return ::ioctl(descriptor_.Number(), TIOCOUTQ, &count) == 0 && count > 0;
+        return ::ioctl(descriptor_.Number(), TIOCOUTQ, &count) == 0 ? count : 0;
     };
-    for (const auto limit = steady_clock::now() + 2s; unsent() && steady_clock::now() < limit;) {
-        std::this_thread::sleep_for(10ms);
+    for (int before = unsent(); before > 0; before = unsent()) {
+        const auto limit = steady_clock::now() + 2s;
+        while (unsent() >= before && steady_clock::now() < limit) std::this_thread::sleep_for(10ms);
+        if (unsent() >= before) {
+            ::tcflush(descriptor_.Number(), TCOFLUSH);
+            return;
+        }
     }
-    if (unsent()) ::tcflush(descriptor_.Number(), TCOFLUSH);
 }
 
 void SerialLine::Open() {
@@ -116,7 +104,7 @@ PcError SerialLine::Failure(ErrorCode code, std::string_view reason) const {
 void SerialLine::Write(std::string_view bytes) {
     LookForDevice();
     // Only the first byte waits for a stalled line, or a long message would hold up the operator for minutes.
-    if (WriteToDevice(descriptor_, bytes, stalled_ ? 0ms : 500ms)) {
+    if (WriteToDevice(descriptor_.Number(), bytes, stalled_ ? 0ms : 500ms).empty()) {
         stalled_ = false;
         return;
     }

@@ -47,7 +47,4 @@ private:
     bool stalled_ = false;
 };
 
-/// Writes to a device that was opened non-blocking. False, with `errno`, when it fails or takes nothing for `patience`.
-bool WriteToDevice(const Descriptor& device, std::string_view bytes, std::chrono::milliseconds patience);
-
 }  // namespace vesk

@@ -5,12 +5,15 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <new>
+#include <utility>
 
+#include "platform/linux/device.h"
+#include "platform/linux/environment.h"
 #include "platform/linux/file.h"
 #include "platform/text.h"
 
@@ -22,22 +25,26 @@ constexpr std::string_view EnterModes = "\033[?1049h\033[?7l\033[?1000h\033[?100
 constexpr std::string_view LeaveModes = "\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l";
 constexpr std::string_view ClearAll = "\033[0m\033[H\033[2J";
 
+/// How long to wait for a stalled terminal when there will be no later chance.
+constexpr Duration PartingPatience{2000};
+
 /// The one global: a signal handler has no other way to find them.
 termios modes_after_crash;
 
-void Send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        } else if (pollfd room{STDOUT_FILENO, POLLOUT, 0}; errno != EAGAIN || ::poll(&room, 1, -1) < 0) {
-            return;  // The terminal is gone, which the next read will tell.
-        }
-    }
+/// Other programs share the descriptor, so it is non-blocking only for the moment. Returns what a stalled terminal
+/// has left over; one that is gone leaves nothing, and the next read will tell.
+std::string_view WriteToTerminal(std::string_view bytes, Duration patience) {
+    if (bytes.empty()) return bytes;
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    ::fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+    bytes = WriteToDevice(STDOUT_FILENO, bytes, patience);
+    if (errno != ETIMEDOUT) bytes = {};
+    ::fcntl(STDOUT_FILENO, F_SETFL, flags);
+    return bytes;
 }
 
 void RestoreAndCrash(int signal) {
-    Send(LeaveModes);
+    WriteToTerminal(LeaveModes, PartingPatience);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes_after_crash);
     ::raise(signal);
 }
@@ -50,12 +57,10 @@ void RestoreOnCrash(const termios& modes) {
     struct sigaction action {};
     action.sa_handler = RestoreAndCrash;
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_ONSTACK);
-    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) ::sigaction(signal, &action, nullptr);
-}
-
-std::string_view Setting(const char* name) {
-    const char* const value = std::getenv(name);
-    return value != nullptr ? value : "";
+    for (const int signal :
+         {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2}) {
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 Painter::Palette BestPalette() {
@@ -83,7 +88,7 @@ Terminal::~Terminal() {
     Show();
     if (outermost_) {
         GiveBack();
-        Send(PlainText(shared_->video));
+        Send(PlainText(shared_->video), interactive_ ? PartingPatience : EndlessPatience);
     }
     ::munmap(shared_, sizeof(Shared));
 }
@@ -98,15 +103,27 @@ Terminal::Shared* Terminal::Map(const Descriptor& memory, bool fresh) {
 
 Descriptor Terminal::ScreenForChild() const { return Descriptor{::dup(memory_.Number())}; }
 
+void Terminal::Send(std::string_view bytes, Duration patience) {
+    unsent_ += bytes;
+    unsent_.erase(0, unsent_.size() - WriteToTerminal(unsent_, patience).size());
+}
+
 void Terminal::Show() {
-    if (interactive_ && fits_) Send(painter_.Update(shared_->video));
+    // A terminal that is behind skips the screens in between.
+    Send({});
+    if (interactive_ && fits_ && !IsBehind()) Send(painter_.Update(shared_->video));
+}
+
+void Terminal::SetRawModes() const {
+    termios raw = shared_->found_modes;
+    ::cfmakeraw(&raw);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
 void Terminal::TakeOver() {
     if (!interactive_) return;
-    termios raw = shared_->found_modes;
-    ::cfmakeraw(&raw);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    SetRawModes();
+    unsent_.clear();
     painter_.Forget();
     painter_.SkipBeeps(shared_->video.beeps);
 
@@ -124,12 +141,30 @@ void Terminal::TakeOver() {
 
 void Terminal::GiveBack() {
     if (!interactive_) return;
-    Send(Concat(ClearAll, LeaveModes));
+    Send(Concat(ClearAll, LeaveModes), PartingPatience);
+    unsent_.clear();
     ::tcsetattr(STDIN_FILENO, TCSANOW, &shared_->found_modes);
 }
 
 void Terminal::AskForEnter() {
-    if (interactive_) Send("\nPress Enter to go back. ");
+    SetRawModes();  // or a Ctrl-D would be the end of the input
+    Send("\r\nPress Enter to go back. ", PartingPatience);
+    unsent_.clear();
+}
+
+void Terminal::ReclaimForeground() const {
+    const pid_t job = ::tcgetpgrp(STDIN_FILENO);
+    if (job <= 1 || ::kill(-job, 0) == 0 || errno != ESRCH) return;
+    const auto before = std::signal(SIGTTOU, SIG_IGN);
+    ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+    std::signal(SIGTTOU, before);
+}
+
+void Terminal::AbandonIfInBackground() {
+    const pid_t job = ::tcgetpgrp(STDIN_FILENO);
+    if (job <= 0 || job == ::getpgrp()) return;
+    interactive_ = outermost_ = false;
+    unsent_.clear();
 }
 
 std::optional<char> Terminal::ReadByte(Duration patience) {
@@ -143,6 +178,20 @@ std::optional<char> Terminal::ReadByte(Duration patience) {
 }
 
 std::optional<Input> Terminal::ReadInput() {
+    if (!HasReadAhead()) return Decode();
+    auto& typed = shared_->typed_ahead;
+    std::ranges::rotate(typed, typed.begin() + 1);
+    return std::exchange(typed.back(), std::nullopt);
+}
+
+void Terminal::ReadAhead() {
+    for (std::optional<Input>& place : shared_->typed_ahead) {
+        if (!place) place = Decode();
+        if (!place) return;
+    }
+}
+
+std::optional<Input> Terminal::Decode() {
     for (;;) {
         if (std::optional<Input> input = decoder_.Take()) return input;
         const std::optional<Duration> patience = decoder_.Patience();

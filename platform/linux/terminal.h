@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,26 +27,45 @@ public:
     /// A descriptor of the screen that a child will inherit.
     Descriptor ScreenForChild() const;
 
+    /// Never waits: a terminal that has stalled must not hold up the station.
     void Show();
-    /// Reads no further than the next key or click, so that what is typed ahead reaches a child program too.
+    /// The terminal has not taken all that `Show` had for it. Call that again when it can be written to.
+    bool IsBehind() const { return !unsent_.empty(); }
+
+    /// Reads no further than the next key or click, so that what is typed ahead reaches an editor or shell too.
     std::optional<Input> ReadInput();
+    /// Keeps what is typed during a pause. Read only afterwards, Esc and a later letter would look like Alt.
+    void ReadAhead();
+    bool CanReadAhead() const { return interactive_ && !input_ended_ && !shared_->typed_ahead.back(); }
+    bool HasReadAhead() const { return shared_->typed_ahead.front().has_value(); }
     bool InputHasEnded() const { return input_ended_; }
 
     /// Sets every mode anew and forgets what the terminal shows: after a resize, a resume or another program.
     void TakeOver();
+    /// Leaves the drawing to a child of the suite until the next `TakeOver`.
+    void Lend() { unsent_.clear(); }
     /// Puts the terminal back as it was found.
     void GiveBack();
     /// While the terminal is given back: lets the user read what stands there.
     void AskForEnter();
 
+    /// A shell that is killed leaves the terminal to a job that no longer exists.
+    void ReclaimForeground() const;
+    /// In the background, touching the terminal would stop a program that has been told to end.
+    void AbandonIfInBackground();
+
 private:
     struct Shared {
         Video video;
         termios found_modes;
+        std::array<std::optional<Input>, 256> typed_ahead;  ///< filled from the front
     };
 
     static Shared* Map(const Descriptor& memory, bool fresh);
+    void Send(std::string_view bytes, Duration patience = {});
+    void SetRawModes() const;
     std::optional<char> ReadByte(Duration patience);
+    std::optional<Input> Decode();
 
     bool outermost_;
     bool interactive_;
@@ -53,6 +73,7 @@ private:
     Shared* shared_;
     Painter painter_;
     KeyDecoder decoder_;
+    std::string unsent_;
     bool fits_ = true;
     bool input_ended_ = false;
 };

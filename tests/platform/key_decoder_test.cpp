@@ -68,7 +68,7 @@ TEST(KeyDecoder, KnowsTheTerminals) {
 
 TEST(KeyDecoder, DropsWhatItDoesNotKnowAndKeepsTheNextKey) {
     for (const std::string_view bytes :
-         {"\033[99~", "\033[1;|", "\033[?62;c", "€", "\xC3", "\033[<64;1;1M", "\033[|"}) {
+         {"\033[99~", "\033[1;|", "\033[?62;c", "\033[12;40R", "€", "\xC3", "\033[<64;1;1M", "\033[|"}) {
         EXPECT_EQ(Decode(Concat(bytes, 'k')), Inputs{'k'}) << ToGlyphs(bytes);
     }
     EXPECT_EQ(Decode("\033[1\033OQ"), Inputs{Scan::F2});

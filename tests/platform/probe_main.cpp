@@ -15,14 +15,33 @@ std::string NameOf(Key key) {
 ExitStatus RunAsChild(Pc& pc, const std::string& tail) {
     pc.screen.PrintAt(1, 1, "CHILD", colour::Warning);
     pc.screen.PrintAt(10, 1, "tail " + tail);
-    pc.screen.PrintAt(11, 1, "child got " + NameOf(pc.keyboard.WaitForKey()));
+    const Key key = pc.keyboard.WaitForKey();
+    if (key == '!') std::abort();
+    pc.screen.PrintAt(11, 1, "child got " + NameOf(key));
     return ExitStatus::Done;
+}
+
+/// Far more than a terminal that is not read can take.
+void Flood(Pc& pc) {
+    for (int frame = 0; frame < 300; ++frame) {
+        pc.screen.PrintAt(12, 1, Repeat(frame % 2 == 0 ? "░"_ch : "▓"_ch, 12 * ScreenColumns));
+        pc.clock.Pause(Duration{0});
+    }
+    pc.drives.Write("FLOODED", "");
 }
 
 void Obey(Pc& pc, Key key, std::unique_ptr<Port>& port) {
     if (key == 'c') pc.commands.Run(SuiteProgram::Vesksub, DangerousTail);
     if (key == 'e') pc.commands.Edit("NOTE.TXT");
     if (key == 's') pc.commands.RunTyped("echo Shell $((6*7))");
+    if (key == 'd') pc.commands.RunTyped("DOS");
+    if (key == 'h') pc.commands.RunHook("HOOK");
+    if (key == 'p') {
+        pc.screen.PrintAt(6, 1, "pausing");
+        while (!pc.drives.Exists("GO")) pc.clock.Pause(Duration{5});
+    }
+    while (key == 'w' && !pc.keyboard.ReadKey()) pc.clock.Pause(Duration{5});
+    if (key == 'f') Flood(pc);
     if (key == 'o') port = pc.ports.OpenCom("COM1:9600,N,8,1");
     if (key == 'l') pc.ports.Print("card");
     if (key == '!') std::abort();

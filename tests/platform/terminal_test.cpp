@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 #include "platform/key.h"
 #include "platform/linux/process.h"
@@ -23,6 +24,12 @@ protected:
                           {"PROBE=" VESK_PROBE, "VESK_HOME=" + drives.Home().native()});
     }
     Window Open() const { return {{VESK_PROBE}, drives.CurrentFolder(), drives.Home()}; }
+    /// The script serves as the editor, the shell and the modem hook.
+    Window OpenWith(const std::string& script) const {
+        const std::string path = drives.Resolve("HOOK");
+        ReplaceFile(path, "#!/bin/sh\n" + script, true);
+        return {{"/usr/bin/env", "VISUAL=" + path, "SHELL=" + path, VESK_PROBE}, drives.CurrentFolder(), drives.Home()};
+    }
     void Configure(std::string_view text) const { ReplaceFile(drives.Home() / "host.conf", text, false); }
 
     Station station;
@@ -131,7 +138,7 @@ TEST_F(ProbeInTmux, WhatTheShellPrintedStaysUntilEnter) {
     ASSERT_TRUE(Shows("parent"));
     Tmux("send-keys s");
     ASSERT_TRUE(Shows("Shell 42\n\nPress Enter"));
-    Tmux("send-keys Enter");
+    Tmux("send-keys C-d Enter");
     ASSERT_TRUE(Shows("#1 char 115"));
     Tmux("send-keys F2");
     EXPECT_TRUE(Shows("#2 scan 60"));
@@ -145,6 +152,58 @@ TEST_F(Probe, AClosedTerminalIsAnOrderlyEnd) {
     EXPECT_TRUE(drives.Exists("SAVED"));
 }
 
+TEST_F(Probe, SigtermEndsItWhateverAnOutsideProgramDoes) {
+    for (const char* const key : {"e", "h"}) {
+        Window window = OpenWith("trap '' HUP TERM; touch BEGUN; exec sleep 60");
+        ASSERT_TRUE(window.Shows("parent"));
+        window.Type(key);
+        ASSERT_TRUE(Eventually([&] { return drives.Remove("BEGUN"); }));
+        window.Signal(SIGTERM);
+        EXPECT_EQ(window.WaitForEnd(), 0) << key;
+        EXPECT_TRUE(drives.Remove("SAVED")) << key;
+    }
+}
+
+TEST_F(Probe, TheKeysComeBackFromAnOutsideProgramThatMisbehaves) {
+    for (const char* const script : {"kill -STOP $$", "exec sh -ic 'kill -KILL $$'"}) {
+        Window window = OpenWith(script);
+        ASSERT_TRUE(window.Shows("parent"));
+        window.Type("d");
+        ASSERT_TRUE(window.Shows("#1")) << script;
+        window.Type("x");
+        EXPECT_TRUE(window.Shows("#2 char 120")) << script;
+    }
+}
+
+TEST_F(Probe, AChildThatCrashesIsReported) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("c!");
+    EXPECT_TRUE(window.Shows("VESKSUB.EXE: failed"));
+}
+
+TEST_F(Probe, ATerminalThatIsNotReadHoldsNothingUpAndCatchesUpLater) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("f");
+    ASSERT_TRUE(Eventually([&] { return drives.Exists("FLOODED"); }));
+    EXPECT_TRUE(window.Shows("#1 char 102"));
+}
+
+TEST_F(Probe, EscAndALetterTypedDuringAPauseStayTwoKeysAndReachAChild) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("p");
+    ASSERT_TRUE(window.Shows("pausing"));
+    window.Type("\033");
+    std::this_thread::sleep_for(Duration{500});
+    window.Type("ck");
+    std::this_thread::sleep_for(Duration{50});
+    drives.Write("GO", "");
+    EXPECT_TRUE(window.Shows("child got char 107"));
+    EXPECT_TRUE(window.Shows("#3 char 99"));
+}
+
 TEST_F(Probe, BytesAtAPortWakeIt) {
     Pty tnc;
     Configure("COM1 = " + tnc.Device());
@@ -155,6 +214,13 @@ TEST_F(Probe, BytesAtAPortWakeIt) {
     tnc.Send("cq");
     EXPECT_TRUE(window.Shows("port cq"));
     EXPECT_EQ(tnc.TakeUntil("CQ"), "CQ");
+}
+
+TEST_F(Probe, AStrayClickDoesNotHideTheKeyThatStopsLongWork) {
+    Window window = Open();
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("w\033[<0;1;1M\033[<0;1;1mx");
+    EXPECT_TRUE(window.Shows("#1 char 119"));
 }
 
 TEST_F(Probe, ASecondStartInTheFolderIsRefused) {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/linux/serial_line.h"
+#include "platform/linux/device.h"
 #include "platform/video.h"
 
 namespace vesk::test {
@@ -63,7 +63,7 @@ termios Pty::Modes() const {
 }
 
 void Pty::Send(std::string_view bytes) const {
-    if (!WriteToDevice(master_, bytes, Patience)) throw std::runtime_error("nobody reads " + device_);
+    if (!WriteToDevice(master_.Number(), bytes, Patience).empty()) throw std::runtime_error("nobody reads " + device_);
 }
 
 std::string Pty::Take(Duration limit) const {
