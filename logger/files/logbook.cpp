@@ -1,0 +1,171 @@
+#include "logger/files/logbook.h"
+
+#include <utility>
+
+#include "logger/files/failure.h"
+
+namespace vesk::logger {
+namespace {
+
+constexpr int RecordsKeptFree = 2;
+
+NameFile ScanNameFile(Pc& pc) {
+    NameFile names{pc.drives};
+    if (names.IsDamaged()) ShowWarning(pc, ErrorNumber::NameFileDamaged);
+    return names;
+}
+
+std::string IndexNameOf(const StationConfig& config) {
+    const std::optional<char> drive = config.RamDrive();
+    return drive ? Concat(*drive, ':', CallIndexName) : std::string{CallIndexName};
+}
+
+/// A number that fills its field gives up its leading blank, not its last digit.
+void SetCounter(LogRow& header, Field field, int number) { header.Set(field, Right(NumText(number), field.Width())); }
+
+}  // namespace
+
+CheckedFiles::CheckedFiles(Pc& pc)
+    : log(OpenLog(pc.drives, LogFileName, LoggerDemands)), names(ScanNameFile(pc)), prefixes(pc.drives) {}
+
+std::string IndexFullText(std::string_view call) {
+    return Concat("ERROR#1008 RAM is full, row=", Printed(HashCall(call).bucket), " Call=", Left(call, qso_row::Call.Width()));
+}
+
+Logbook::Logbook(Pc& pc, const StationConfig& config)
+    : pc_(pc), own_call_(config.own.call), index_name_(IndexNameOf(config)), backup_(pc, config.BackupPath()) {}
+
+// Opening and closing
+
+void Logbook::Open(CheckedFiles files, const ContestRules& rules, WpxFile multipliers, IndexUse index_use) {
+    const bool reuse = index_use == IndexUse::TakeCheckpoint;
+    if (reuse && index_name_ != CallIndexName) pc_.commands.Copy(CallIndexName, index_name_);
+    Take(std::move(files), rules, std::move(multipliers));
+    if (reuse && contents_->scorer.Index().TakeCheckpoint(Log())) {
+        pc_.screen.PrintLine("----CHECKPOINT START----");
+        contents_->scorer.Save();
+        is_open_ = true;
+        return;
+    }
+    pc_.screen.PrintLine("WAIT!! Maintenance of RAM1.HAM running");
+    RefillCallIndex();
+}
+
+void Logbook::Reopen() {
+    is_open_ = false;
+    VoidCheckpoint(pc_.drives);
+    const ContestRules rules = Scoring().Rules();
+    CheckedFiles files{pc_};
+    Take(std::move(files), rules, OpenWpxFile(pc_.drives, rules.contest, ShortestWpxFileForLogger));
+    RefillCallIndex();
+}
+
+void Logbook::ReopenLogAndPrefixes() {
+    if (!std::exchange(is_open_, false)) return;
+    contents_->log = OpenLog(pc_.drives, LogFileName, LoggerDemands);
+    contents_->scorer.ChangePrefixFile(PrefixFile{pc_.drives});
+    is_open_ = true;
+}
+
+void Logbook::Take(CheckedFiles files, const ContestRules& rules, WpxFile multipliers) {
+    CallIndex index{pc_.drives, index_name_};
+    Scorer scorer(ScoringPass::Live, rules, own_call_, std::move(files.prefixes), std::move(index), std::move(multipliers));
+    scorer.RebuildWpxFile(files.log);
+    contents_ = Contents{std::move(files.log), std::move(files.names), std::move(scorer)};
+}
+
+void Logbook::RefillCallIndex() {
+    const std::vector<int> left_out = contents_->scorer.RefillCallIndex(Log());
+    contents_->scorer.Save();
+    is_open_ = true;
+    for (const int row : left_out) pc_.screen.PrintLine(Blanks(IndexFullColumn - 1) + IndexFullText(FullCall(Log().Row(row))));
+    if (!left_out.empty()) PromptWarning(pc_, ErrorNumber::CallIndexFull);
+}
+
+void Logbook::ChangeRules(const ContestRules& rules) {
+    Scorer& scorer = contents_->scorer;
+    scorer.ChangeRules(rules, OpenWpxFile(pc_.drives, rules.contest, ShortestWpxFileForLogger));
+    scorer.RebuildWpxFile(Log());
+    scorer.Save();
+}
+
+void Logbook::Close(Ending ending) {
+    if (!std::exchange(is_open_, false)) return;
+    CallIndex& index = contents_->scorer.Index();
+    contents_->log.StampHeader(pc_.clock.Stamp().hhmm);
+    if (ending == Ending::Orderly) {
+        index.SaveCheckpoint(Log());
+    } else {
+        index.SaveWithoutCheckpoint();
+    }
+    if (index_name_ != CallIndexName) pc_.commands.Copy(index_name_);
+}
+
+// QSOs
+
+bool Logbook::IsFull() const { return Log().NextFreeRow() > Log().RecordCount() - RecordsKeptFree; }
+
+std::string Logbook::PreviousExchange() const {
+    const std::string passed_on = Log().Row(LastRow())[qso_row::PassedOnExchange];
+    return Log().QsoCount() == 0 || Contains(passed_on, ' ') ? Log().Header()[header_row::FirstExchange] : passed_on;
+}
+
+void Logbook::LogQso(const LogRow& qso) {
+    const Score score = Scoring().ScoreExchange(qso);
+    try {
+        contents_->log.Append(score.row);
+    } catch (const PcError&) {
+        backup_.Append(Log().Row(LastRow()).Text());  // the other drive may yet save the QSO
+        throw;
+    }
+    Count(score);
+}
+
+/// The backup comes last, since its warnings wait for the operator.
+void Logbook::Count(const Score& score) {
+    contents_->scorer.Count(score, LastRow());
+    contents_->scorer.Save();
+    backup_.Append(Log().Row(LastRow()).Text());
+}
+
+NameFile::Added Logbook::AddName() {
+    if (IsContest(CurrentContest())) return NameFile::Added::No;
+    const LogRow qso = Log().Row(LastRow());
+    return contents_->names.AddName(FullCall(qso), qso[qso_row::Exchange]);
+}
+
+void Logbook::StoreQtcCounters(int pointer, int next_group) {
+    LogRow header = Log().Header();
+    SetCounter(header, header_row::QtcPointer, pointer);
+    SetCounter(header, header_row::NextQtcGroup, next_group);
+    if (header != Log().Header()) contents_->log.Write(HeaderRowNumber, header);
+}
+
+Score Logbook::PreviewLastQso(const LogRow& edited) const {
+    Scorer trial = Scoring();
+    trial.TakeBackLastQso(Log());
+    return trial.ScoreExchange(trial.WithoutMarks(edited));
+}
+
+void Logbook::ReplaceLastQso(const LogRow& edited) {
+    TakeBackLastQso();
+    const Score score = Scoring().ScoreExchange(Scoring().WithoutMarks(edited));
+    contents_->log.Write(LastRow(), score.row);
+    Count(score);
+}
+
+void Logbook::DeleteLastQso() {
+    TakeBackLastQso();
+    contents_->log.DeleteLastQso();
+    contents_->scorer.Save();
+    backup_.Append("----QSO DELETED----");
+}
+
+/// The log may come back to the length that the checkpoint names, with another call in its last row.
+void Logbook::TakeBackLastQso() {
+    VoidCheckpoint(pc_.drives);
+    if (index_name_ != CallIndexName) VoidCheckpoint(pc_.drives, index_name_);
+    contents_->scorer.TakeBackLastQso(Log());
+}
+
+}  // namespace vesk::logger

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "logger/files/copy_log.h"
+#include "logger/screens/view.h"
+#include "logger/tnc/receiver.h"
+#include "logger/tnc/tnc_control.h"
+
+namespace vesk::logger {
+
+/// The colour of TNC-2, wherever it is told from TNC-1.
+inline constexpr Colour WhiteOnBrown{Hue::White, Hue::Brown};
+
+/// Shows what the TNCs receive. The cursor stays where it is.
+class ReceiveWindows {
+public:
+    ReceiveWindows(Screen& screen, const View& view, const TncControl& tncs, CopyLog& copy_log)
+        : screen_(screen), view_(view), tncs_(tncs), copy_log_(copy_log), receiver_(tncs.Setup(), tncs.State(), tncs.Mode()) {}
+
+    Receiver& Contents() { return receiver_; }
+
+    void Receive(TncId from, std::string_view bytes);
+    void EchoClusterLine(std::string_view line);
+    void DrawWindows() { Draw(true); }
+
+private:
+    void Draw(bool everything);
+    void DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything);
+    void DrawTuning(std::string_view marks);
+
+    Screen& screen_;
+    const View& view_;
+    const TncControl& tncs_;
+    CopyLog& copy_log_;
+    Receiver receiver_;
+};
+
+}  // namespace vesk::logger
