@@ -29,7 +29,8 @@ CheckedFiles::CheckedFiles(Pc& pc)
     : log(OpenLog(pc.drives, LogFileName, LoggerDemands)), names(ScanNameFile(pc)), prefixes(pc.drives) {}
 
 std::string IndexFullText(std::string_view call) {
-    return Concat("ERROR#1008 RAM is full, row=", Printed(HashCall(call).bucket), " Call=", Left(call, qso_row::Call.Width()));
+    return Concat("ERROR#1008 RAM is full, row=", Printed(HashCall(call).bucket),
+                  " Call=", Left(call, qso_row::Call.Width()));
 }
 
 Logbook::Logbook(Pc& pc, const StationConfig& config)
@@ -69,7 +70,8 @@ void Logbook::ReopenLogAndPrefixes() {
 
 void Logbook::Take(CheckedFiles files, const ContestRules& rules, WpxFile multipliers) {
     CallIndex index{pc_.drives, index_name_};
-    Scorer scorer(ScoringPass::Live, rules, own_call_, std::move(files.prefixes), std::move(index), std::move(multipliers));
+    Scorer scorer(ScoringPass::Live, rules, own_call_, std::move(files.prefixes), std::move(index),
+                  std::move(multipliers));
     scorer.RebuildWpxFile(files.log);
     contents_ = Contents{std::move(files.log), std::move(files.names), std::move(scorer)};
 }
@@ -78,7 +80,8 @@ void Logbook::RefillCallIndex() {
     const std::vector<int> left_out = contents_->scorer.RefillCallIndex(Log());
     contents_->scorer.Save();
     is_open_ = true;
-    for (const int row : left_out) pc_.screen.PrintLine(Blanks(IndexFullColumn - 1) + IndexFullText(FullCall(Log().Row(row))));
+    for (const int row : left_out)
+        pc_.screen.PrintLine(Blanks(IndexFullColumn - 1) + IndexFullText(FullCall(Log().Row(row))));
     if (!left_out.empty()) PromptWarning(pc_, ErrorNumber::CallIndexFull);
 }
 

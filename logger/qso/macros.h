@@ -12,7 +12,9 @@ namespace vesk::logger {
 constexpr bool IsMacro(char c) { return c >= macro::PreviousExchange && c <= macro::NextCallDeCall; }
 constexpr bool EndsLine(char c) { return c == macro::EndOfInput || c == macro::EndOfTransmission; }
 /// Nothing is sent from such a character on: it belongs to a frame or a rule on the screen.
-constexpr bool StopsSending(char c) { return (c > macro::NextCallDeCall && !EndsLine(c)) || c == "▒"_ch || c == "║"_ch; }
+constexpr bool StopsSending(char c) {
+    return (c > macro::NextCallDeCall && !EndsLine(c)) || c == "▒"_ch || c == "║"_ch;
+}
 
 struct MacroValues {
     OwnData own;

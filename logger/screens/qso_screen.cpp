@@ -32,8 +32,8 @@ std::string_view LengthLabel(MessageLength length) {
 std::string LogRowText(const LogRow& row, int row_number, Contest contest) {
     using namespace qso_row;
     constexpr char Bar = "│"_ch;
-    return Concat(row[Date], Bar, row[StartTime], Bar, LeftJustified(FullCall(row), LongestCall), Bar, ' ', row[RstSent], Bar,
-                  row[RstReceived], row[ReceivedNumber], Bar, row[Exchange], Bar,
+    return Concat(row[Date], Bar, row[StartTime], Bar, LeftJustified(FullCall(row), LongestCall), Bar, ' ',
+                  row[RstSent], Bar, row[RstReceived], row[ReceivedNumber], Bar, row[Exchange], Bar,
                   IsContest(contest) ? row[Points] : row[QslFlag] + ' ', Bar, row[BandDigit], row[ModeDigit], Bar,
                   InPlaces(row_number - 1, QsoNumber.Width()));
 }
@@ -70,7 +70,8 @@ void QsoScreen::RestoreQsoScreen(const std::optional<Video>& saved) {
 
 void QsoScreen::DrawTitleAndLogHeader() {
     const bool dual_port = tncs_.Setup().IsDualPort();
-    screen_.PrintAt(1, 1, Concat(" QZ7RX-HAM SYSTEM V6.4", dual_port ? 'f' : 'g', "   **** MAIN SCREEN ****     "), Normal);
+    screen_.PrintAt(1, 1, Concat(" QZ7RX-HAM SYSTEM V6.4", dual_port ? 'f' : 'g', "   **** MAIN SCREEN ****     "),
+                    Normal);
     for (int row = 2; row < LogHeaderRow; ++row) screen_.PrintAt(row, 1, Blanks(TitleWidth), Normal);
     screen_.PrintAt(LogHeaderRow, 1,
                     "──────┬────┬─────────────┬────┬───────┬──────────────────────────────┬──┬──┬────"
@@ -82,8 +83,10 @@ void QsoScreen::DrawTitleAndLogHeader() {
 
 void QsoScreen::DrawEmptyEntryLine() {
     using namespace entry_line;
-    screen_.PrintAt(Row, 1, "NEW CALL-->│             │    │       │                              │<--NEW LOG"_cp, Normal);
-    for (const Field field : {Call, Exchange}) screen_.PrintAt(Row, field.first, Blanks(field.Width()), colour::YellowOnRed);
+    screen_.PrintAt(Row, 1, "NEW CALL-->│             │    │       │                              │<--NEW LOG"_cp,
+                    Normal);
+    for (const Field field : {Call, Exchange})
+        screen_.PrintAt(Row, field.first, Blanks(field.Width()), colour::YellowOnRed);
     screen_.PrintAt(Row, RstReceived.first, DefaultRst(tncs_.Mode().LogMode()), colour::YellowOnRed);
 }
 
@@ -91,7 +94,8 @@ void QsoScreen::ShowFields() {
     ShowStationFields();
     ShowFKeyBarFields();
     const std::optional<LogRow>& edited = qso_.progress.edited;
-    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first, edited ? (*edited)[qso_row::RstSent] : tncs_.Mode().rst_sent, Normal);
+    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first,
+                    edited ? (*edited)[qso_row::RstSent] : tncs_.Mode().rst_sent, Normal);
     ShowStatusRow();
 }
 
@@ -131,13 +135,15 @@ void QsoScreen::ShowFKeyBarFields() {
 void QsoScreen::ShowStatusRow() {
     const QsoProgress& progress = qso_.progress;
     const int call_column = entry_line::Call.first;
-    screen_.PrintAt(StatusRow, 1, "───────────┴─────────────┴────┴───────┴──────────────────────────────┴──────────"_cp, Normal);
+    screen_.PrintAt(StatusRow, 1, "───────────┴─────────────┴────┴───────┴──────────────────────────────┴──────────"_cp,
+                    Normal);
     if (progress.earlier.before_count > 0) {
         const std::string before = "BEFORE" + Printed(progress.earlier.before_count);
         screen_.PrintAt(StatusRow, 1, progress.earlier.duplicate ? "DUPLICATE" : before, Blinking(Bright));
     }
     if (progress.edited) {
-        screen_.PrintAt(StatusRow, call_column, " type text + Enter = save  or Esc = delete last log ", colour::Warning);
+        screen_.PrintAt(StatusRow, call_column, " type text + Enter = save  or Esc = delete last log ",
+                        colour::Warning);
         return;
     }
     if (progress.name_shown && qso_.name) screen_.PrintAt(StatusRow, call_column, *qso_.name, Bright);
@@ -164,7 +170,8 @@ void QsoScreen::ShowCountries() {
 void QsoScreen::ShowEarlierQso() {
     const QsoProgress& progress = qso_.progress;
     // In the OH contests the last QSO holds the exchange that is to be passed on.
-    const bool earlier = progress.earlier.before_count > 0 && !progress.edited && logbook_.CurrentContest() != Contest::OhTest;
+    const bool earlier =
+        progress.earlier.before_count > 0 && !progress.edited && logbook_.CurrentContest() != Contest::OhTest;
     const int row = earlier ? progress.earlier.last_qso_row : logbook_.LastRow();
     screen_.PrintAt(LastQsoRow, 1, LogRowText(logbook_.Log().Row(row), row, logbook_.CurrentContest()), Normal);
 }
@@ -188,7 +195,9 @@ void QsoScreen::ShowEditedQso(const LogRow& row) {
     ShowFields();
 }
 
-void QsoScreen::ShowEnterHint() { screen_.PrintAt(StatusRow, entry_line::Call.first, "Enter key !!", Blinking(Bright)); }
+void QsoScreen::ShowEnterHint() {
+    screen_.PrintAt(StatusRow, entry_line::Call.first, "Enter key !!", Blinking(Bright));
+}
 
 void QsoScreen::ShowNameFileFull() {
     screen_.Beep();

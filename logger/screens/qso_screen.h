@@ -27,10 +27,17 @@ std::string LogRowText(const LogRow& row, int row_number, Contest contest);
 /// Draws the QSO screen.
 class QsoScreen {
 public:
-    QsoScreen(Pc& pc, const Logbook& logbook, const MessageFile& messages, const CurrentQso& qso, const Switches& switches,
-              const TncControl& tncs, ReceiveWindows& windows, InputLine& line)
-        : screen_(pc.screen), clock_(pc.clock), logbook_(logbook), messages_(messages), qso_(qso), switches_(switches),
-          tncs_(tncs), windows_(windows), line_(line) {}
+    QsoScreen(Pc& pc, const Logbook& logbook, const MessageFile& messages, const CurrentQso& qso,
+              const Switches& switches, const TncControl& tncs, ReceiveWindows& windows, InputLine& line)
+        : screen_(pc.screen),
+          clock_(pc.clock),
+          logbook_(logbook),
+          messages_(messages),
+          qso_(qso),
+          switches_(switches),
+          tncs_(tncs),
+          windows_(windows),
+          line_(line) {}
 
     /// The whole screen, with no QSO open.
     void Draw();

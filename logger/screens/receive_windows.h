@@ -14,7 +14,11 @@ inline constexpr Colour WhiteOnBrown{Hue::White, Hue::Brown};
 class ReceiveWindows {
 public:
     ReceiveWindows(Screen& screen, const View& view, const TncControl& tncs, CopyLog& copy_log)
-        : screen_(screen), view_(view), tncs_(tncs), copy_log_(copy_log), receiver_(tncs.Setup(), tncs.State(), tncs.Mode()) {}
+        : screen_(screen),
+          view_(view),
+          tncs_(tncs),
+          copy_log_(copy_log),
+          receiver_(tncs.Setup(), tncs.State(), tncs.Mode()) {}
 
     Receiver& Contents() { return receiver_; }
 

@@ -27,8 +27,10 @@ void TerminalScreen::Draw(std::string_view typed) {
 
 void TerminalScreen::DrawKeyBar() {
     DrawFKeyBar(screen_);
-    screen_.PrintAt(UpperRow, LabelColumn(2), " MAIN │      │ ROLL │      │SCREEN│CALL/C│ DOS  │      │      │ OVER │OV"_cp, Normal);
-    screen_.PrintAt(LowerRow, 1, "│STOP-D│Nr.   │      │Q-MENU│RELOAD│      │CALL/C│Inv   │S+    │S-    │Send-F│-F"_cp, Normal);
+    screen_.PrintAt(UpperRow, LabelColumn(2),
+                    " MAIN │      │ ROLL │      │SCREEN│CALL/C│ DOS  │      │      │ OVER │OV"_cp, Normal);
+    screen_.PrintAt(LowerRow, 1, "│STOP-D│Nr.   │      │Q-MENU│RELOAD│      │CALL/C│Inv   │S+    │S-    │Send-F│-F"_cp,
+                    Normal);
     if (tncs_.Setup().IsDualPort()) screen_.PrintAt(LowerRow, LabelColumn(4), Blanks(CellWidth - 1), Normal);
     if (IsLinked(tncs_.Mode().submode)) {
         screen_.PrintAt(UpperRow, LabelColumn(1), "-QRT- ", Normal);
@@ -69,7 +71,8 @@ void TerminalScreen::ShowQtcGroup(const QtcGroup& group) {
 void TerminalScreen::ShowTooFewQtcs() {
     const bool dual_port = tncs_.Setup().IsDualPort();
     screen_.Beep();
-    screen_.PrintAt(PageRows + 1, dual_port ? 56 : 69, dual_port ? "No QTC(s) to transmit" : " No QTC(s) ", colour::Warning);
+    screen_.PrintAt(PageRows + 1, dual_port ? 56 : 69, dual_port ? "No QTC(s) to transmit" : " No QTC(s) ",
+                    colour::Warning);
 }
 
 }  // namespace vesk::logger

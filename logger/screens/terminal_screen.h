@@ -9,8 +9,8 @@ namespace vesk::logger {
 /// Draws the two terminal screens.
 class TerminalScreen {
 public:
-    TerminalScreen(Screen& screen, const View& view, const MessageFile& messages, const CurrentQso& qso, const QtcTraffic& qtc,
-                   const TncControl& tncs, ReceiveWindows& windows)
+    TerminalScreen(Screen& screen, const View& view, const MessageFile& messages, const CurrentQso& qso,
+                   const QtcTraffic& qtc, const TncControl& tncs, ReceiveWindows& windows)
         : screen_(screen), view_(view), messages_(messages), qso_(qso), qtc_(qtc), tncs_(tncs), windows_(windows) {}
 
     /// `typed` is what stands on the input line.

@@ -20,7 +20,8 @@ void CannedMessages::SendCq() {
     const std::size_t marker = message.find(macro::AutoCq);
     if (marker == std::string::npos) return SendAsCq(message);
     // The pause counts from the start of the CQ, so it grows with the own call.
-    const int pause = AutoCqLeadSeconds + Length(tncs_.Setup().config.own.call) + WholeVal(message.substr(marker + 1, 2));
+    const int pause =
+        AutoCqLeadSeconds + Length(tncs_.Setup().config.own.call) + WholeVal(message.substr(marker + 1, 2));
     auto_cq_time_ = clock_.Uptime() + std::chrono::seconds{pause};
     SendAsCq(message.substr(0, marker) + macro::EndOfInput);
 }

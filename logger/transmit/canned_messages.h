@@ -10,8 +10,8 @@ namespace vesk::logger {
 /// The standard messages of the QSO screen, each in the length that the operator has chosen.
 class CannedMessages {
 public:
-    CannedMessages(const Clock& clock, const MessageFile& messages, CurrentQso& qso, const Switches& switches, TncControl& tncs,
-                   Transmitter& transmitter)
+    CannedMessages(const Clock& clock, const MessageFile& messages, CurrentQso& qso, const Switches& switches,
+                   TncControl& tncs, Transmitter& transmitter)
         : clock_(clock), messages_(messages), qso_(qso), switches_(switches), tncs_(tncs), transmitter_(transmitter) {}
 
     // On a function key.

@@ -31,7 +31,8 @@ std::string MacroSource::TransmitQtcs() {
     if (!group) return {};
 
     if (group->replaces_another) copy_log_.Write({" --- QTC DELETED ---"});
-    copy_log_.Write({Concat("QTC group= ", group->Heading(), "   Call= ", qso_.call, "   Time= ", qso_.start.hhmm, " -- TRANSMIT QTCs --")});
+    copy_log_.Write({Concat("QTC group= ", group->Heading(), "   Call= ", qso_.call, "   Time= ", qso_.start.hhmm,
+                            " -- TRANSMIT QTCs --")});
     copy_log_.Write(group->lines);
     terminal_screen_.ShowQtcGroup(*group);
     return group->Text();

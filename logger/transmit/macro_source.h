@@ -11,7 +11,13 @@ class MacroSource {
 public:
     MacroSource(Screen& screen, const Logbook& logbook, const MessageFile& messages, CopyLog& copy_log, CurrentQso& qso,
                 QtcTraffic& qtc, const TncControl& tncs, TerminalScreen& terminal_screen)
-        : screen_(screen), logbook_(logbook), messages_(messages), copy_log_(copy_log), qso_(qso), qtc_(qtc), tncs_(tncs),
+        : screen_(screen),
+          logbook_(logbook),
+          messages_(messages),
+          copy_log_(copy_log),
+          qso_(qso),
+          qtc_(qtc),
+          tncs_(tncs),
           terminal_screen_(terminal_screen) {}
 
     /// An extra message is used up by this, and a QTC group counts as sent.

@@ -1,0 +1,222 @@
+// A run of the logger: the load menu, the opening and saving of the files, and every way out.
+#include "logger/program/logger.h"
+
+#include <memory>
+
+#include "logger/files/failure.h"
+#include "logger/program/station.h"
+
+namespace vesk::logger {
+namespace {
+
+constexpr char QuitKey = 'Q';
+constexpr char RebuildKey = 'D';
+constexpr int FewestFaultsNoted = 2;
+
+constexpr std::pair<char, std::string_view> FolderKeys[] = {
+    {'C', "\\CW"}, {'R', "\\RTTY"}, {'T', "\\TEST"}, {'S', "\\SSB"}, {'P', "\\PSK"}, {'H', "\\HELL"},
+};
+
+// clang-format off
+constexpr std::string_view LoadMenu[] = {
+    "----LOAD-MENU------",
+    "D...Write RAM1.HAM ",
+    "Q...Quit           ",
+    "[Enter]...Continue ",
+    "-------------------",
+};
+constexpr std::string_view DualPortLoadMenu[] = {
+    "╔════LOAD-MENU═════╗"_cp,
+    "║D...Write RAM1.HAM║"_cp,
+    "║Q...Quit          ║"_cp,
+    "║[Enter]...Continue║"_cp,
+    "╚══════════════════╝"_cp,
+};
+// clang-format on
+
+class Run {
+public:
+    Run(Pc& pc, LoggerBuild build) : pc_(pc), build_(build), copy_log_(pc), messages_(pc, build) {}
+
+    ExitStatus ToTheEnd();
+
+private:
+    bool IsDualPort() const { return build_ == LoggerBuild::Veskodsp; }
+    std::string_view ProgramName() const { return IsDualPort() ? "VESKODSP" : "VESKO"; }
+    void ClearScreen();
+
+    void Operate();
+    char ShowLoadMenu();
+    void ChooseFolder(char key);
+    void Load(bool rebuild_index);
+    void InitTncs(const LogRow& header);
+    void FinishStartUp();
+
+    void ErrorExit(const Failure& failure);
+    void SaveFiles(Logbook::Ending ending);
+    void QuitProgram();
+
+    Pc& pc_;
+    LoggerBuild build_;
+    CopyLog copy_log_;
+    Messages messages_;
+    std::unique_ptr<Station> station_;  ///< once the TNCs have been started
+    std::string_view working_folder_;
+    bool hung_up_ = false;
+};
+
+ExitStatus Run::ToTheEnd() {
+    try {
+        FailingWith(0, [this] {
+            try {
+                Operate();
+            } catch (const HangUp&) {
+                hung_up_ = true;
+                SaveFiles(Logbook::Ending::Orderly);
+            }
+            QuitProgram();
+        });
+        return ExitStatus::Done;
+    } catch (const Failure& failure) {
+        ErrorExit(failure);
+        return ExitStatus::Failed;
+    }
+}
+
+void Run::ClearScreen() {
+    pc_.screen.SetColour(colour::Normal);
+    pc_.screen.Clear();
+}
+
+void Run::Operate() {
+    ClearScreen();
+    pc_.screen.Beep();
+    pc_.screen.PrintLine("---- Power on TNC(s) ----");
+    for (;;) {
+        const char key = ShowLoadMenu();
+        SaveFiles(Logbook::Ending::Orderly);
+        if (key == QuitKey) return;
+        ChooseFolder(key);
+        Load(key == RebuildKey);
+        station_->flow.MainLoop();
+        pc_.screen.MoveTo(1, 1);
+    }
+}
+
+char Run::ShowLoadMenu() {
+    pc_.screen.PrintLine(Concat(" QZ7RX-HAM SYSTEM 6.4  ", ProgramName(), ' '), colour::YellowOnRed);
+    for (const std::string_view line : IsDualPort() ? DualPortLoadMenu : LoadMenu)
+        pc_.screen.PrintLine(line, colour::Warning);
+    return station_ ? station_->input.ReadMenuKey() : Upper(pc_.keyboard.WaitForCharacter());
+}
+
+void Run::ChooseFolder(char key) {
+    for (const auto& [folder_key, folder] : FolderKeys) {
+        if (key == folder_key && !IsDualPort()) working_folder_ = folder;
+    }
+    if (!working_folder_.empty()) pc_.drives.ChangeFolder(working_folder_);
+}
+
+void Run::Load(bool rebuild_index) {
+    const Clock& clock = pc_.clock;
+    copy_log_.OpenCopyLog();
+    copy_log_.Write(
+        {Concat("####!!!!---  ", ProgramName(), ".EXE at initial load  ", clock.ClockDate(), '/', clock.ClockTime())});
+    CheckedFiles files{pc_};
+    messages_.LoadCurrentContest(files.log.Header(), rebuild_index);
+    const ContestRules& rules = messages_.File().rules;
+
+    ClearScreen();
+    if (rules.contest != Contest::Everyday) pc_.screen.PrintLine("INIT VESKWPX.WPX ---WAIT---");
+    WpxFile multipliers = OpenWpxFile(pc_.drives, rules.contest, ShortestWpxFileForLogger);
+    if (!station_) InitTncs(files.log.Header());
+    pc_.screen.SetColour(colour::Bright);
+    station_->logbook.Open(std::move(files), rules, std::move(multipliers),
+                           rebuild_index ? Logbook::IndexUse::Rebuild : Logbook::IndexUse::TakeCheckpoint);
+    FinishStartUp();
+}
+
+void Run::InitTncs(const LogRow& header) {
+    pc_.screen.PrintLine("INIT TNC, --- WAIT---");
+    auto station = std::make_unique<Station>(pc_, ReadTncConfig(pc_.drives, build_), messages_, copy_log_);
+    station->tncs.InitTncs();
+    station_ = std::move(station);
+    station_->tncs.Link().Listen(
+        [this](TncId from, std::string_view bytes) { station_->windows.Receive(from, bytes); });
+    station_->logbook.StartBackup(header);
+}
+
+void Run::FinishStartUp() {
+    Station& station = *station_;
+    const Logbook& logbook = station.logbook;
+    station.qtc = QtcTraffic{logbook.Log().Header()};
+    station.qso.start_row = logbook.Log().NextFreeRow();
+    if (IsDualPort()) station.qso.unlogged_call.clear();
+    station.switches.dupe_check = true;
+    station.switches.transmit_on = !logbook.IsEveryday() && station.tncs.Mode().main != MainMode::Ssb;
+    station.view.load_menu_wanted = false;
+    station.companions.RunBeforeShellHook();
+    station.companions.RunAfterShellHook();
+}
+
+/// The transmitter is stopped first: the error screen waits for the operator.
+void Run::ErrorExit(const Failure& failure) {
+    Lines reasons = {failure.reason};
+    const auto attempt = [&reasons](auto step) {
+        try {
+            FailingWith(0, step);
+        } catch (const Failure& further) {
+            reasons.push_back(further.reason);
+        }
+    };
+    if (failure.code != ErrorCode::None) pc_.screen.Beep();
+    if (station_) attempt([this] { station_->tncs.StopKeyedTncs(); });
+    const std::string note =
+        Concat("Error trap at ", pc_.clock.ClockTime(), "Z (ERROR-NR/DOS/RR)= VESKSUB ", failure.Numbers());
+    copy_log_.Write({note});
+    pc_.commands.Run(SuiteProgram::Vesksub, Trim(failure.Numbers()));
+    ClearScreen();
+    attempt([this] { SaveFiles(Logbook::Ending::AfterFailure); });
+    attempt([this] { QuitProgram(); });
+
+    pc_.screen.PrintLine(note, colour::Warning);
+    std::erase(reasons, "");
+    for (const std::string& reason : reasons) pc_.screen.PrintLine(reason, colour::Warning);
+}
+
+void Run::SaveFiles(Logbook::Ending ending) {
+    if (!station_) return;
+    station_->tncs.StopKeyedTncs();
+    ClearScreen();
+    if (!station_->logbook.IsOpen()) return;
+    pc_.screen.PrintLine("SAVING FILES!!");
+    station_->logbook.Close(ending);
+
+    const auto [overflows, io_errors] = station_->tncs.Link().Faults();
+    if (overflows >= FewestFaultsNoted || io_errors >= FewestFaultsNoted) {
+        copy_log_.Write({Concat(pc_.clock.ClockTime(), " COM-OVERRUN=", Printed(overflows),
+                                "  COM-I/O ERROR=", Printed(io_errors))});
+    }
+    station_->companions.RunBeforeShellHook();
+    copy_log_.Write({"####!!!!---END--- " + pc_.clock.ClockTime()});
+}
+
+void Run::QuitProgram() {
+    if (station_) {
+        LinkState& link = station_->tncs.State();
+        link.active = TncId::Tnc1;
+        link.command_mode = false;
+        const bool logs_off = link.cluster_connected && !hung_up_;
+        if (logs_off) station_->cluster.RunClusterScreen();
+        if (logs_off || IsDualPort()) ClearScreen();
+        station_->tncs.CloseTncs();
+    }
+    if (IsDualPort()) pc_.screen.PrintLine("TU 73s BYE", colour::Normal);
+}
+
+}  // namespace
+
+ExitStatus RunVesko(Pc& pc, const std::string& /*tail*/) { return Run{pc, LoggerBuild::Vesko}.ToTheEnd(); }
+ExitStatus RunVeskodsp(Pc& pc, const std::string& /*tail*/) { return Run{pc, LoggerBuild::Veskodsp}.ToTheEnd(); }
+
+}  // namespace vesk::logger
