@@ -16,23 +16,11 @@ char WaitKey(Pc& pc, std::string_view prompt, OnExtendedKey on_extended) {
         pc.screen.Beep();
         key = pc.keyboard.WaitForKey();
     }
-    pc.screen.SetColour(colour::Normal);
-    pc.screen.ClearRows(PromptRow, PromptRow);
-    pc.screen.MoveTo(AnswerRow, 1);
+    ClosePrompt(pc);
     return key.IsExtended() ? 'Q' : Upper(key.character);
 }
 
 }  // namespace
-
-void ClearScreen(Pc& pc, Colour colour) {
-    pc.screen.SetColour(colour);
-    pc.screen.Clear();
-}
-
-void StartRow(Pc& pc, int row) {
-    pc.screen.ClearRows(row, row);
-    pc.screen.MoveTo(row, 1);
-}
 
 void Warn(Pc& pc, std::string_view message, Colour colour) {
     pc.screen.Beep();
@@ -49,22 +37,13 @@ bool PromptContinueOrExit(Pc& pc) {
 
 void WaitAnyKey(Pc& pc) { WaitKey(pc, "<<< any key >>>", OnExtendedKey::Quit); }
 
-std::string Ask(Pc& pc, std::string_view prompt) { return Trim(pc.keyboard.ReadLine(prompt)); }
-
-void WarnUntilEnter(Pc& pc, std::string_view message, Colour colour) {
-    pc.screen.Beep();
-    pc.screen.Print(message, colour);
-    pc.keyboard.ReadLine();
-}
-
 void Edit(Pc& pc, std::string_view name) {
     if (!pc.commands.Edit(name)) PromptOneKey(pc);
 }
 
 void EndWithWarning(Pc& pc, std::string_view message, Colour colour) {
     Warn(pc, message, colour);
-    WaitAnyKey(pc);
-    throw EndOfRun{ExitStatus::Failed};
+    throw EndOfRun{FailAfter([&] { WaitAnyKey(pc); })};
 }
 
 void ReportMissingFile(Pc& pc, std::string_view name) {

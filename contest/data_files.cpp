@@ -24,8 +24,7 @@ void CheckBandDigits(Pc& pc, const LogFile& log) {
     for (int number = FirstQsoRow; number < log.NextFreeRow(); ++number) {
         if (BandOf(log.Row(number))) continue;
         Warn(pc, "ERROR!!!!  in LOGI.ASC column 39, line " + Printed(number), pc.screen.CurrentColour());
-        Ask(pc, "Enter key!!");
-        throw EndOfRun{ExitStatus::Failed};
+        throw EndOfRun{FailAfter([&] { Ask(pc, "Enter key!!"); })};
     }
 }
 

@@ -47,8 +47,6 @@ ExitStatus RunVeskutil(Pc& pc, const std::string& tail) {
     try {
         DispatchUtilityVerb(pc, Upper(Trim(tail)));
         return ExitStatus::Done;
-    } catch (const EndOfRun& end) {
-        return end.status;
     } catch (const SuiteError& error) {
         ShowUtilityTrap(pc.screen, error);
         return ExitStatus::Failed;

@@ -4,6 +4,7 @@
 
 #include "help/adif_log.h"
 #include "help/halt.h"
+#include "platform/dialogue.h"
 
 namespace vesk::help {
 namespace {
@@ -19,12 +20,11 @@ struct Files {
 
 std::string AskOwnCall(Pc& pc) {
     for (;; pc.screen.Beep()) {
-        pc.screen.SetColour(colour::Normal);
-        pc.screen.Clear();
+        ClearScreen(pc);
         pc.screen.PrintLines(
             {"Import / Export ADIF formatted file for LOGGER Program", "For file_name use your Call-sign", ""});
         pc.screen.SetColour(colour::Bright);
-        const std::string call = Upper(Trim(pc.keyboard.ReadLine("Enter your Call-sign ????")));
+        const std::string call = Upper(Ask(pc, "Enter your Call-sign ????"));
         if (Length(call) >= ShortestCall) return call;
     }
 }
@@ -46,19 +46,15 @@ std::string FileNameOf(std::string call, std::string_view extension) {
     return Concat(call, extension);
 }
 
-std::string AskFileName(Pc& pc, std::string_view prompt, std::string_view usual) {
-    const std::string answer = Trim(pc.keyboard.ReadLine(prompt));
-    return Length(answer) < ShortestFileName ? std::string{usual} : answer;
-}
-
 Files AskExportFiles(Pc& pc, const std::string& own_call) {
-    return {AskFileName(pc, "Enter input file  (enter only = LOGI.ASC) ", LogFileName), FileNameOf(own_call, ".ADI")};
+    return {AskOr(pc, "Enter input file  (enter only = LOGI.ASC) ", LogFileName, ShortestFileName),
+            FileNameOf(own_call, ".ADI")};
 }
 
 Files AskImportFiles(Pc& pc, const std::string& own_call) {
     const auto ask = [&](std::string_view title, const std::string& usual) {
         pc.screen.PrintLine(Concat(title, "  (Enter only = ", usual, ')'));
-        return AskFileName(pc, " ??", usual);
+        return AskOr(pc, " ??", usual, ShortestFileName);
     };
     return {ask("INPUT-FILE", "C:\\LOGGER\\" + FileNameOf(own_call, ".ADI")),
             ask("OUTPUT-FILE", FileNameOf(own_call, ".ASC"))};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "help/help_text.h"
+#include "platform/dialogue.h"
 
 namespace vesk::help {
 namespace {
@@ -32,10 +33,9 @@ constexpr FixedText FixedTexts[] = {
 };
 // clang-format on
 
-/// Ends the pager with a message that waits for a key.
-struct ExitMessage {
+/// Ends the pager, because of a file that it cannot read or must not write.
+struct Refusal {
     std::string text;
-    ExitStatus status = ExitStatus::Failed;
 };
 
 std::string_view UsualListFile(std::string_view help_file) {
@@ -53,12 +53,19 @@ std::optional<int> PageOfIndex(char index) {
 /// Esc, and Alt with any letter.
 bool IsExitKey(Key key) { return key.IsExtended() ? key.scan < Scan::F1 : key == ascii::Esc; }
 
+void ExitPager(Pc& pc, std::string_view message) {
+    pc.screen.SetColour(colour::Normal);
+    StartRow(pc, PromptRow);
+    pc.screen.PrintAt(PromptRow, 11, message, colour::Warning);
+    pc.keyboard.WaitForKey();
+}
+
 class Pager {
 public:
     explicit Pager(Pc& pc) : pc_(pc) {}
 
     void OpenHelpFile(std::string_view name) {
-        if (pc_.drives.TestLength(name) < ShortestHelpFile) throw ExitMessage{Concat(" File missing ", name)};
+        if (pc_.drives.TestLength(name) < ShortestHelpFile) throw Refusal{Concat(" File missing ", name)};
         help_file_ = name;
         lines_ = pc_.drives.ReadLines(name);
         ShowHelpPage(0);
@@ -96,8 +103,7 @@ private:
 
     void ShowHelpPage(int page) {
         page_ = page;
-        pc_.screen.SetColour(TextColour);
-        pc_.screen.Clear();
+        ClearScreen(pc_, TextColour);
         const auto first = lines_.begin() + page * PageLength;
         std::for_each_n(first, std::min(LinesFrom(page), PageLength), [this](const auto& line) { ShowLine(line); });
         ShowFooter();
@@ -132,11 +138,10 @@ private:
     std::string AskListFile() {
         const std::string_view usual = UsualListFile(help_file_);
         for (;; pc_.screen.Beep()) {
-            pc_.screen.SetColour(colour::Bright);
-            pc_.screen.Clear();
+            ClearScreen(pc_, colour::Bright);
             pc_.screen.PrintAt(10, 1, "List file  ");
             pc_.screen.Print(Concat("(Enter only = ", usual, ") "), colour::Warning);
-            const std::string answer = Upper(Trim(pc_.keyboard.ReadLine("????")));
+            const std::string answer = Upper(Ask(pc_, "????"));
             if (Length(answer) >= ShortestListName) return answer;
             if (answer.empty() && !usual.empty()) return std::string{usual};
         }
@@ -144,13 +149,14 @@ private:
 
     [[noreturn]] void WriteListFile() {
         const std::string list_file = AskListFile();
-        if (!list_file.ends_with(".LST")) throw ExitMessage{"Wrong file-extension,  *.LST  excepted"};
-        if (pc_.drives.SameFile(list_file, help_file_)) throw ExitMessage{"Wrong file-name"};
+        if (!list_file.ends_with(".LST")) throw Refusal{"Wrong file-extension,  *.LST  excepted"};
+        if (pc_.drives.SameFile(list_file, help_file_)) throw Refusal{"Wrong file-name"};
         pc_.drives.WriteLines(list_file, ListFileOf(lines_));
 
         pc_.screen.Clear();
         for (const std::string& line : lines_) pc_.screen.PrintLine(WithoutEscapes(line));
-        throw ExitMessage{list_file + " is ready for printer  73s bye ", ExitStatus::Done};
+        ExitPager(pc_, list_file + " is ready for printer  73s bye ");
+        throw EndOfRun{};
     }
 
     Pc& pc_;
@@ -158,14 +164,6 @@ private:
     Lines lines_;
     int page_ = 0;
 };
-
-ExitStatus ExitPager(Pc& pc, const ExitMessage& message) {
-    pc.screen.SetColour(colour::Normal);
-    pc.screen.ClearRows(ScreenRows, ScreenRows);
-    pc.screen.PrintAt(ScreenRows, 11, message.text, colour::Warning);
-    pc.keyboard.WaitForKey();
-    return message.status;
-}
 
 }  // namespace
 
@@ -175,8 +173,8 @@ ExitStatus RunPager(Pc& pc, std::string_view help_file) {
         pager.OpenHelpFile(help_file);
         for (Key key = pc.keyboard.WaitForKey(); !IsExitKey(key); key = pc.keyboard.WaitForKey()) pager.Handle(key);
         return ExitStatus::Done;
-    } catch (const ExitMessage& message) {
-        return ExitPager(pc, message);
+    } catch (const Refusal& refusal) {
+        return FailAfter([&] { ExitPager(pc, refusal.text); });
     }
 }
 

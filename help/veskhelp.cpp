@@ -4,6 +4,7 @@
 #include "help/halt.h"
 #include "help/installer.h"
 #include "help/pager.h"
+#include "platform/dialogue.h"
 
 namespace vesk::help {
 namespace {
@@ -14,9 +15,8 @@ constexpr int ShortestHelpFileName = 6;
 ExitStatus HaltProgram(Pc& pc, const Lines& reasons) {
     for (const std::string& reason : reasons) pc.screen.PrintLine(reason, colour::Warning);
     pc.screen.PrintLine();
-    pc.screen.Beep();
-    pc.keyboard.ReadLine("ERROR!!,   PROGRAM HALTED!   [Enter] key!");
-    return ExitStatus::Failed;
+    return FailAfter(
+        [&] { WarnUntilEnter(pc, "ERROR!!,   PROGRAM HALTED!   [Enter] key!", pc.screen.CurrentColour()); });
 }
 
 ExitStatus RunUntilHalted(Pc& pc, void (*dialogue)(Pc&)) {

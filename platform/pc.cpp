@@ -1,5 +1,7 @@
 #include "platform/pc.h"
 
+#include "platform/dialogue.h"
+
 namespace vesk {
 namespace {
 
@@ -11,11 +13,7 @@ void ShowFailure(Pc& pc, const PcError& error) {
     pc.screen.PrintLine();
     pc.screen.PrintLine(Concat("ERROR", NumText(static_cast<int>(error.Code())), ": ", error.what()), colour::Warning);
     pc.screen.Print("Press any key.");
-    try {
-        pc.keyboard.WaitForKey();
-    } catch (const HangUp&) {
-        // The message stays on the last screen.
-    }
+    pc.keyboard.WaitForKey();
 }
 
 }  // namespace
@@ -33,9 +31,13 @@ ExitStatus RunToEnd(const Program& program, Pc& pc, const std::string& tail) {
         return program(pc, Mid(tail, static_cast<int>(std::min(tail.find_first_not_of(' '), tail.size())) + 1));
     } catch (const HangUp&) {
         return ExitStatus::Done;
+    } catch (const EndOfRun& end) {
+        return end.status;
+    } catch (const FinalWarning& warning) {
+        return FailAfter(
+            [&] { WarnUntilEnter(pc, warning.message, warning.colour.value_or(pc.screen.CurrentColour())); });
     } catch (const PcError& error) {
-        ShowFailure(pc, error);
-        return ExitStatus::Failed;
+        return FailAfter([&] { ShowFailure(pc, error); });
     }
 }
 

@@ -32,7 +32,8 @@ enum class ExitStatus { Done = 0, Failed = 1 };
 /// One of the five programs. It gets its command tail as typed, without leading blanks.
 using Program = std::function<ExitStatus(Pc& pc, const std::string& tail)>;
 
-/// Runs a program and catches what it leaves uncaught: a hang-up ends it quietly, a `PcError` after its message.
+/// Runs a program and catches what it leaves uncaught: a hang-up or `EndOfRun` ends it quietly, a
+/// `FinalWarning` or `PcError` after its message.
 ExitStatus RunToEnd(const Program& program, Pc& pc, const std::string& tail);
 
 /// All that a `main` has to do: sets up the PC on Linux and runs the program on it.

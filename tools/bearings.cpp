@@ -29,7 +29,7 @@ struct BearingTable {
 
 BearingTable ReadBearingTable(const Drives& drives) {
     if (drives.TestLength(BearingTableName) < ShortestBearingTable) {
-        throw Failure{Concat("Missing file  '", BearingTableName, "' ")};
+        throw FinalWarning{Concat("Missing file  '", BearingTableName, "' ")};
     }
     const Lines lines = drives.ReadLines(BearingTableName);
     std::vector<Location> countries;

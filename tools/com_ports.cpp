@@ -38,8 +38,9 @@ void Apply(const Setting& setting, std::string& line) {
            Mid(line, Parameters.last + 1);
 }
 
-void ShowPortMenu(Screen& screen, const std::string& line, int tnc_number) {
-    ShowConfigTitle(screen);
+void ShowPortMenu(Pc& pc, const std::string& line, int tnc_number) {
+    Screen& screen = pc.screen;
+    ShowConfigTitle(pc);
     screen.PrintLine("-------------------------- COM-port Config --------------------------");
     screen.PrintAt(10, 1, Mid(line, config_line::PortSpec.first, 16), colour::Bright);
     screen.MoveTo(12, 1);
@@ -53,7 +54,7 @@ void ShowPortMenu(Screen& screen, const std::string& line, int tnc_number) {
 void EditPortSpec(Pc& pc, std::string& line, int tnc_number) {
     if (!config_line::PortSpec.In(line).starts_with("COM")) return;
     for (char key = 0; key != 'S';) {
-        ShowPortMenu(pc.screen, line, tnc_number);
+        ShowPortMenu(pc, line, tnc_number);
         key = PromptOneKey(pc, ConfigHelp);
         for (const Setting& setting : Settings) {
             if (setting.menu_line.starts_with(key)) Apply(setting, line);
@@ -66,7 +67,7 @@ void SaveComPortChange(Pc& pc, Lines configuration) {
     constexpr std::size_t MostLines = 67;
     pc.screen.Beep();
     pc.screen.Clear();
-    pc.screen.MoveTo(ScreenRows - 1, 1);
+    pc.screen.MoveTo(LastTextRow, 1);
     pc.screen.PrintLine("Q.........EXIT (NO SAVE)");
     pc.screen.PrintLine("Y.........SAVE AND EXIT", colour::Bright);
     if (PromptContinueOrExit(pc, ConfigHelp) == 'Q') return;
@@ -74,7 +75,7 @@ void SaveComPortChange(Pc& pc, Lines configuration) {
     configuration.resize(std::min(configuration.size(), MostLines));
     pc.drives.WriteLines(WorkFileName, configuration);
     pc.drives.Copy(WorkFileName, StationConfigName);
-    pc.screen.MoveTo(ScreenRows - 1, 1);
+    pc.screen.MoveTo(LastTextRow, 1);
     pc.screen.PrintLine("------ DONE TU ------");
 }
 

@@ -18,18 +18,11 @@ char WaitKey(Pc& pc, const VerbHelp& help) {
         }
         ShowOneKeyPrompt(pc.screen);
     }
-    pc.screen.SetColour(colour::Normal);
-    ClearPromptRow(pc.screen);
-    pc.screen.MoveTo(23, 1);
+    ClosePrompt(pc);
     return Upper(key.character);
 }
 
 }  // namespace
-
-void ShowFailure(Pc& pc, const Failure& failure) {
-    pc.screen.Beep();
-    pc.keyboard.ReadLine(failure.message);
-}
 
 char PromptOneKey(Pc& pc, const VerbHelp& help) {
     ShowOneKeyPrompt(pc.screen);
@@ -44,16 +37,14 @@ char PromptContinueOrExit(Pc& pc, const VerbHelp& help) {
 char WaitUpperKey(Pc& pc) { return Upper(pc.keyboard.WaitForCharacter()); }
 
 std::string AskOnRow(Pc& pc, int row, std::string_view prompt) {
-    pc.screen.ClearRows(row, row);
-    pc.screen.MoveTo(row, 1);
-    return pc.keyboard.ReadLine(prompt);
+    StartRow(pc, row);
+    return Ask(pc, prompt);
 }
 
 void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
     const std::string text = pc.screen.TextAt(1, 1, help.restored_cells);
     const Position cursor = pc.screen.Cursor();
-    pc.screen.SetColour(colour::Normal);
-    pc.screen.Clear();
+    ClearScreen(pc);
     if (!help.file.empty()) {
         pc.commands.Type(help.file);
         pc.keyboard.WaitForKey();
@@ -63,15 +54,9 @@ void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
     pc.screen.MoveTo(cursor);
 }
 
-void ShowConfigTitle(Screen& screen) {
-    screen.SetColour(colour::Normal);
-    screen.Clear();
-    screen.PrintLine("------- QZ7RX-HAM System V6.4g    TNC, COM-port and Rig control Config -------");
-}
-
-void ClearPromptRow(Screen& screen) {
-    screen.PrintAt(PromptRow, 1, Blanks(ScreenColumns - 1));
-    screen.MoveTo(PromptRow, 1);
+void ShowConfigTitle(Pc& pc) {
+    ClearScreen(pc);
+    pc.screen.PrintLine("------- QZ7RX-HAM System V6.4g    TNC, COM-port and Rig control Config -------");
 }
 
 }  // namespace vesk::tools

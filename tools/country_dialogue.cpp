@@ -61,7 +61,7 @@ std::string CorrectCountryNumber(Pc& pc, const std::function<void()>& edit_prefi
         if (key.IsExtended()) {
             column = std::clamp(column + ColumnStep(key), Pointer.first, Pointer.last);
         } else if (typed == 'Q') {
-            throw Quit{};
+            throw EndOfRun{};
         } else if (typed == 'E') {
             screen.MoveTo(ScreenRows - 4, 1);
             edit_prefix_file();

@@ -26,7 +26,7 @@ Lines Tidied(Lines answers) {
 }  // namespace
 
 void CaptureHostAnswers(Pc& pc) {
-    if (!pc.drives.Exists(AnswersName)) throw Failure{Concat("Missing file  '", AnswersName, "' ")};
+    if (!pc.drives.Exists(AnswersName)) throw FinalWarning{Concat("Missing file  '", AnswersName, "' ")};
     const Lines capture = Tidied(pc.drives.ReadLines(AnswersName));
 
     // No COPY command here: the screen is cleared next, and its report of a failure would be lost.

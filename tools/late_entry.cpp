@@ -78,12 +78,11 @@ public:
 private:
     void AskMenu(std::span<const std::string_view> menu, std::string_view digits, Field field) {
         for (;; pc_.screen.Beep()) {
-            pc_.screen.SetColour(colour::Bright);
-            pc_.screen.Clear();
+            ClearScreen(pc_, colour::Bright);
             pc_.screen.MoveTo(9, 1);
             for (const std::string_view line : menu) pc_.screen.PrintLine(line);
             const char key = PromptOneKey(pc_);
-            if (key == 'Q') throw Quit{};
+            if (key == 'Q') throw EndOfRun{};
             const char digit = key == ascii::Enter ? pattern_.At(field) : key;
             if (Contains(digits, digit)) return pattern_.Set(field, digit);
         }
@@ -106,7 +105,7 @@ private:
 
     std::string Ask(const Question& question) {
         for (;; pc_.screen.Beep()) {
-            const std::string answer = Upper(Trim(AskOnRow(pc_, question.row, question.prompt)));
+            const std::string answer = Upper(AskOnRow(pc_, question.row, question.prompt));
             if (answer == "Q") throw Abandoned{};
             if (answer.empty() && question.repeats && log_.file.QsoCount() > 0) {
                 return log_.file.Row(log_.file.NextFreeRow() - 1)[*question.repeats];
@@ -133,7 +132,7 @@ private:
 
         if (log_.file.NextFreeRow() > log_.file.RecordCount() - 2) {
             pc_.screen.MoveTo(PromptRow, 1);
-            throw Failure{"ERROR !!! No roon for update,  run:   VESKUTIL ADD"};
+            throw FinalWarning{"ERROR !!! No roon for update,  run:   VESKUTIL ADD"};
         }
         log_.file.Append(qso);
         UpdateNameRecord(pc_, names_, qso[qso_row::Call], name);

@@ -139,7 +139,7 @@ void Browser::ShowName() {
 }
 
 void Browser::ShowPrompt() {
-    ClearPromptRow(screen_);
+    StartRow(pc_, PromptRow);
     screen_.PrintAt(PromptRow, 6, "F1=EXIT  PgUp, PgDn, Cursor, Alt-Help, F7= LOGI.111  or Call  ??  ", colour::Bright);
 }
 
@@ -147,7 +147,7 @@ void Browser::ShowPrompt() {
 
 Browser::Next Browser::Handle(Key key) {
     if (key.IsExtended()) return HandleExtended(key.scan);
-    if (key == ascii::Esc) return Next::Leave;
+    if (LeavesListing(key)) return Next::Leave;
     if (key != ascii::Enter) return Type(key.character);
     if (!OnPromptRow()) WriteBackLogRow();
     search_done_ = true;
@@ -177,7 +177,7 @@ Browser::Next Browser::HandleExtended(Scan key) {
         case Scan::Down:
         case Scan::Left:
         case Scan::Right: return MoveCursor(key);
-        default: return key >= Scan::F1 && key <= Scan::Home ? Next::Leave : Next::Key;
+        default: return LeavesListing(key) ? Next::Leave : Next::Key;
     }
 }
 
@@ -251,8 +251,7 @@ Browser::Next Browser::PromptNameUpdate() {
     const std::string question = "Type name for " + searched_call_ + "  (** = Delete name)";
     screen_.PrintAt(NamePromptRow, 1, question + Blanks(34));
     screen_.MoveTo(NamePromptRow, 47);
-    const std::string name = pc_.keyboard.ReadLine("??");
-    UpdateNameRecord(pc_, names_, searched_call_, Trim(name));
+    UpdateNameRecord(pc_, names_, searched_call_, Ask(pc_, "??"));
     // After a long answer or a warning the rows no longer stand where they were listed.
     const bool scrolled = !screen_.TextAt(NamePromptRow, 1, ScreenColumns).starts_with(question);
     return scrolled ? Next::Listing : Next::Prompt;
@@ -260,7 +259,7 @@ Browser::Next Browser::PromptNameUpdate() {
 
 CardOrder Browser::AskCardOrder() {
     CardOrder order;
-    ClearPromptRow(screen_);
+    StartRow(pc_, PromptRow);
     screen_.Print("P = LPT1   [Enter] = file");
     order.to_printer = WaitUpperKey(pc_) == 'P';
     screen_.PrintAt(PromptRow, 1, "How nany QSO(s) in one QSL   (2 to 5)");

@@ -175,8 +175,7 @@ private:
 
 std::optional<View> ShowEditorMenu(Pc& pc, const MessageWorkFile& file) {
     Screen& screen = pc.screen;
-    screen.SetColour(colour::Normal);
-    screen.Clear();
+    ClearScreen(pc);
     screen.MoveTo(6, 1);
     screen.PrintLines({Concat("Open files: ", file.MessageFileName(), "  ", MessageWorkFileName), ""});
     screen.SetColour(colour::Bright);

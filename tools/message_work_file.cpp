@@ -15,21 +15,18 @@ constexpr int WorkRows = 75;
 std::string AskFileName(Pc& pc, std::string_view offered) {
     Screen& screen = pc.screen;
     for (;; screen.Beep()) {
-        screen.SetColour(colour::Bright);
-        screen.Clear();
+        ClearScreen(pc, colour::Bright);
         screen.PrintLine("----------------- QZ7RX-HAM System V6.4g --------------");
         screen.MoveTo(3, 1);
         pc.commands.Dir("CW.*");
         screen.PrintLine(Concat("Type File-name.Extension   [Enter] only = Current file  (", offered, ")"));
-        const std::string typed = Upper(Trim(pc.keyboard.ReadLine("  ??")));
-        if (typed.empty()) return std::string{offered};
-        if (typed.starts_with("CW")) return typed;
+        if (std::string name = Upper(AskOr(pc, "  ??", offered)); name.starts_with("CW")) return name;
     }
 }
 
 void CheckEndCharacter(Pc& pc, int number, std::string_view row) {
     if (Contains(row, macro::EndOfInput)) return;
-    pc.screen.MoveTo(23, 1);
+    pc.screen.MoveTo(AnswerRow, 1);
     pc.screen.PrintLine(
         Concat("Error in row ", Printed(number), " MISSING END-CHARACTER ▀ (223).  Rerun VESKSUB BUFFER"_cp),
         colour::Warning);
@@ -87,7 +84,7 @@ void SaveMessageFile(Pc& pc, const MessageWorkFile& file) {
     Screen& screen = pc.screen;
     screen.Beep();
     screen.SetColour(colour::Normal);
-    ClearPromptRow(screen);
+    StartRow(pc, PromptRow);
     screen.PrintAt(PromptRow, 10, " [Enter = SAVE]  [Esc = NO-SAVE]", colour::WhiteOnGreen);
     const Key key = pc.keyboard.WaitForKey();
     screen.Clear();

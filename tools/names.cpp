@@ -24,7 +24,7 @@ void UpdateNameRecord(Pc& pc, NameFile& names, std::string_view call, std::strin
         pc.screen.Beep();
         pc.screen.PrintLine("NAME7.HAM is full  run VESKUTIL NAME  (select A in menu)", colour::Warning);
         PromptOneKey(pc);
-        if (room < 0) throw Quit{ExitStatus::Failed};
+        if (room < 0) throw EndOfRun{ExitStatus::Failed};
     }
     if (name == "**") {
         names.Delete(BaseCall(call));

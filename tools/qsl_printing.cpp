@@ -12,7 +12,7 @@ constexpr std::string_view ListName = "LOGIQSL.ASC";
 constexpr std::string_view SortedListName = "LOGIQSL.SEQ";
 constexpr std::string_view PrintFileName = "LOGIQSL.LST";
 constexpr std::string_view LogCopyName = "LOGIQSL.BAC";
-constexpr int NoticeRow = 23;
+constexpr int NoticeRow = AnswerRow;
 
 char AskOnNoticeRow(Pc& pc, std::string_view text) {
     pc.screen.PrintAt(NoticeRow, 1, text, colour::Bright);
@@ -30,7 +30,7 @@ std::string OwnCallOf(const LogFile& log) { return log.Header()[header_row::OwnC
 
 void CheckOwnCall(Pc& pc, const LogFile& log) {
     pc.screen.PrintLine();
-    if (IsBlank(OwnCallOf(log))) throw Failure{"CALL MISSING IN LOGI.ASC  ROW 1"};
+    if (IsBlank(OwnCallOf(log))) throw FinalWarning{"CALL MISSING IN LOGI.ASC  ROW 1"};
 }
 
 int QsosPerCard(char key) { return key >= '1' && key <= '5' ? KeyValue(key) : MostQsosPerCard; }
@@ -77,8 +77,7 @@ QslTitle EditQslTitle(Pc& pc, QslTitle title) {
 }
 
 char ShowQslMenu(Pc& pc) {
-    pc.screen.SetColour(colour::Normal);
-    pc.screen.Clear();
+    ClearScreen(pc);
     pc.screen.PrintLines({
         "-------------PRINT-QSL PROGRAM BY QZ7RX--------------",
         "    Use the following routines to print the QSL(s)   ",
@@ -157,9 +156,10 @@ void QslMenu::EditTitle() {
 
 /// Nothing when the log cannot be copied, as it must be before any of its flags change.
 std::optional<OpenedLog> QslMenu::ChooseLog() {
+    constexpr int ShortestName = 6;
     pc_.screen.Clear();
     pc_.screen.PrintLine("Log file ???    [Enter only] = " + log_name_);
-    if (const std::string name = Trim(pc_.keyboard.ReadLine("   ???")); Length(name) > 5) log_name_ = name;
+    log_name_ = AskOr(pc_, "   ???", log_name_, ShortestName);
     OpenedLog log{pc_.drives, log_name_};
     if (!log_copied_) {
         pc_.screen.MoveTo(22, 1);
@@ -200,7 +200,7 @@ void QslMenu::WriteQslList(QslChoice choice) {
     } else if (list->empty()) {
         AskOnNoticeRow(pc_, "ERROR# 1032   NO QSL AVAILABLE TO PRINT ");
     } else {
-        pc_.screen.MoveTo(ScreenRows - 1, 1);
+        pc_.screen.MoveTo(LastTextRow, 1);
         pc_.screen.PrintLines({"", "SORTING   WAIT"});
         // No QSO counts as confirmed before it is in the list that the cards are printed from.
         if (pc_.commands.Sort(ListName, SortedListName)) log->file.Save();

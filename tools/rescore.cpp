@@ -17,16 +17,16 @@ constexpr int LogHeaderRow = ScoredQsoRow - 2;
 bool IsUndecided(const LogRow& qso) { return qso.At(qso_row::CountryPointer) == pointer::Ambiguous; }
 
 std::string AskFileName(Pc& pc, std::string_view kind, std::string_view usual) {
+    constexpr int ShortestName = 4;
     pc.screen.SetColour(colour::Bright);
-    const std::string typed = Trim(pc.keyboard.ReadLine(Concat(kind, " FILE  (Enter only = ", usual, ") ??")));
-    return Length(typed) < 4 ? std::string{usual} : typed;
+    return AskOr(pc, Concat(kind, " FILE  (Enter only = ", usual, ") ??"), usual, ShortestName);
 }
 
 std::string ReadOwnCall(const Drives& drives) {
     const std::optional<std::string> line = ReadConfigurationLine(drives);
-    if (!line) throw Failure{"VESKTNC0.HAM missing"};
+    if (!line) throw FinalWarning{"VESKTNC0.HAM missing", colour::Warning};
     const std::optional<std::string> call = OwnCallIn(*line);
-    if (!call) throw Failure{"Call missing in VESKTNC0.HAM"};
+    if (!call) throw FinalWarning{"Call missing in VESKTNC0.HAM", colour::Warning};
     return *call;
 }
 
@@ -144,7 +144,7 @@ void RescoreRun::TraceStop() {
     const char key = WaitUpperKey(pc_);
     if (key == 'Q') {
         pc_.screen.Beep();
-        throw Quit{};
+        throw EndOfRun{};
     }
     trace_ = key != ascii::Enter;
     pc_.screen.ClearRows(ScoredQsoRow + 1, ScreenRows);
@@ -164,7 +164,7 @@ void RescoreRun::Save() {
 void ReportUndecidedRows(Pc& pc, const LogFile& log) {
     Screen& screen = pc.screen;
     screen.Clear();
-    screen.MoveTo(ScreenRows - 1, 1);
+    screen.MoveTo(LastTextRow, 1);
     int count = 0;
     for (int number = FirstQsoRow; number < log.NextFreeRow(); ++number) {
         if (!IsUndecided(log.Row(number))) continue;
@@ -185,7 +185,7 @@ void ReportUndecidedRows(Pc& pc, const LogFile& log) {
 
 void RescoreLog(Pc& pc) {
     Screen& screen = pc.screen;
-    ShowConfigTitle(screen);
+    ShowConfigTitle(pc);
     screen.MoveTo(10, 1);
     screen.PrintLines({"Update Country pointers in LOGI.ASC and PREFIX.ASC", ""});
     OpenedLog log{pc.drives, AskFileName(pc, "LOG", LogFileName)};

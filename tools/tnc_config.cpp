@@ -17,7 +17,7 @@ constexpr char LastDrive = 'X';
 
 char AskBackupDrive(Pc& pc) {
     for (;; pc.screen.Beep()) {
-        ShowConfigTitle(pc.screen);
+        ShowConfigTitle(pc);
         pc.screen.MoveTo(5, 1);
         pc.screen.PrintLines({"BACKUP DISK  (A to X)   if only C: disk installed then type C",
                               "                        Note! Diskette drive A: is slow-runnig device"});
@@ -55,15 +55,14 @@ std::string AskWord(Pc& pc, const WordQuestion& question, const std::string& off
     for (;; pc.screen.Beep()) {
         if (question.fits(Length(offered))) pc.screen.Print(offered + " !! ", colour::Bright);
         pc.screen.MoveTo(pc.screen.Cursor().row, PromptColumn);
-        const std::string typed = Trim(pc.keyboard.ReadLine(question.prompt));
-        const std::string word = Upper(Length(typed) < question.shortest_answer ? offered : typed);
+        const std::string word = Upper(AskOr(pc, question.prompt, offered, question.shortest_answer));
         if (question.fits(Length(word)) && IsWord(word)) return word;
     }
 }
 
 std::string AskBelow(Pc& pc, std::string_view question) {
     pc.screen.PrintLine(question, colour::Bright);
-    return Trim(pc.keyboard.ReadLine("???"));
+    return Ask(pc, "???");
 }
 
 std::string AskClusterCall(Pc& pc) {
@@ -148,7 +147,7 @@ std::optional<RigDefinition> DefineRigs(Pc& pc, const std::vector<Tnc>& tncs) {
     std::optional<RigDefinition> definition = RigDefinition::Make(pc.drives, rigs);
     if (!definition) {
         pc.screen.Beep();
-        pc.screen.PrintAt(ScreenRows - 1, 1, "Error or nissing  VESKRIG.TAB", colour::Bright);
+        pc.screen.PrintAt(LastTextRow, 1, "Error or nissing  VESKRIG.TAB", colour::Bright);
         pc.keyboard.ReadLine();
     }
     return definition;
@@ -165,7 +164,7 @@ void WriteTncConfig(Pc& pc, const OwnData& previous) {
 
     pc.screen.Clear();
     pc.screen.PrintLines(Summary(setup));
-    if (!std::ranges::all_of(setup.tncs, &Tnc::HasAllCommands)) throw Failure{"ERROR in  VESKTNC*.HAM file "};
+    if (!std::ranges::all_of(setup.tncs, &Tnc::HasAllCommands)) throw FinalWarning{"ERROR in  VESKTNC*.HAM file "};
     pc.drives.WriteLines(StationConfigName, ConfigurationLines(setup));
     pc.commands.Join({std::string{StationConfigName}, "VESKTNC.HLP"}, StationConfigName);
     if (rigs) rigs->Write(pc.drives);
@@ -200,7 +199,7 @@ char AskStartMenu(Pc& pc, const Lines& configuration) {
         screen.PrintLine(Concat(Repeat('-', 34), ' ', label, ' ', Repeat('-', 38)));
         screen.PrintLine(Mid(line, 2), colour::Bright);
     };
-    ShowConfigTitle(screen);
+    ShowConfigTitle(pc);
     screen.MoveTo(10, 10);
     screen.PrintLine("Configuration earlier done !!  (found file  VESKTNC0.HAM)", colour::Warning);
     show_header("TNC-1", configuration.front());

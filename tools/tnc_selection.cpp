@@ -80,6 +80,7 @@ constexpr TncMenu Tnc2Menu{2, "---TNC-2 MENU ---------------------/--TNC FILE---
                            "Alt-H...HELP", "Select  TNC-2 COMMAND'    (Eenter only = VESKTNCX.HAM)"};
 
 constexpr int MenuRow = 10;
+constexpr int ShortestFileName = 3;
 
 /// A wrong answer takes the operator back to the first menu.
 struct StartOver {};
@@ -131,8 +132,7 @@ Selected AskModel(Pc& pc, const TncMenu& menu) {
     tnc.type = choice->type;
     tnc.command_file = choice->command_file;
     if (choice->model == Model::Unlisted) {
-        const std::string typed = Trim(pc.keyboard.ReadLine(menu.file_question));
-        if (Length(typed) >= 3) tnc.command_file = typed;
+        tnc.command_file = AskOr(pc, menu.file_question, choice->command_file, ShortestFileName);
     }
     return {choice->model, tnc};
 }
@@ -141,7 +141,7 @@ std::string LabelOf(const Tnc& tnc) { return "TNC-" + std::to_string(tnc.number)
 
 int AskComPort(Pc& pc, const Tnc& tnc) {
     if (tnc.type == TncType::SoundCard) return SoundCardPort;
-    ShowConfigTitle(pc.screen);
+    ShowConfigTitle(pc);
     const int port = KeyValue(AskMenu(pc, {"-- COM PORT MENU --", "1........COM1 for " + LabelOf(tnc),
                                            "2........COM2 for " + LabelOf(tnc), "Alt-H....HELP"}));
     if (port != 1 && port != 2) Refuse(pc);
@@ -164,15 +164,14 @@ void CheckPair(Pc& pc, const Selected& first, Model second) {
 }
 
 std::vector<Tnc> AskTncsAndPorts(Pc& pc) {
-    pc.screen.SetColour(colour::Normal);
-    pc.screen.Clear();
+    ClearScreen(pc);
     Selected first = AskModel(pc, Tnc1Menu);
     if (first.model == Model::KamTerminal) {
         Warn(pc, "Warning ! for KAM Version-5 and up use 1...KAM HOST MODE   Y = Continue config", colour::Bright);
     }
     first.tnc.port = AskComPort(pc, first.tnc);
 
-    ShowConfigTitle(pc.screen);
+    ShowConfigTitle(pc);
     Selected second = AskModel(pc, Tnc2Menu);
     if (second.model == Model::None) return {first.tnc};
     CheckPair(pc, first, second.model);
@@ -185,7 +184,7 @@ std::string AskSoundCardFile(Pc& pc) {
     const Lines menu = {"--- MENU for Sound card modem ---", "1........KORVA      VESKTNCC.HAM",
                         "2........RITTY      VESKTNCD.HAM", "3........BTL        VESKTNCE.HAM"};
     for (;; pc.screen.Beep()) {
-        ShowConfigTitle(pc.screen);
+        ShowConfigTitle(pc);
         const int line = KeyValue(AskMenu(pc, menu));
         if (line >= 1 && line < Length(menu)) return Split(menu[static_cast<std::size_t>(line)]).back();
     }
@@ -193,7 +192,7 @@ std::string AskSoundCardFile(Pc& pc) {
 
 Rig AskRig(Pc& pc, const Tnc& tnc, const std::vector<Tnc>& all_tncs) {
     constexpr int RigMenuRow = 22;
-    ShowConfigTitle(pc.screen);
+    ShowConfigTitle(pc);
     const Lines rig_menu = {"----Rig control for " + LabelOf(tnc) + "---",
                             "0...No Rig control",
                             "1...Kenwood TS-850S",
@@ -205,10 +204,10 @@ Rig AskRig(Pc& pc, const Tnc& tnc, const std::vector<Tnc>& all_tncs) {
 
     const Lines port_menu = {"--COM-port for Rig control " + LabelOf(tnc) + "---", "1...COM-1", "2...COM-2",
                              "3...COM-3", "4...COM-4"};
-    const int port = KeyValue(AskMenu(pc, port_menu, ScreenRows - 1));
+    const int port = KeyValue(AskMenu(pc, port_menu, LastTextRow));
     if (port < 1 || port > HighestRigPort || std::ranges::count(all_tncs, port, &Tnc::port) > 0) {
         pc.screen.Beep();
-        AskOnRow(pc, ScreenRows - 1, "Wrong COM-port selected !!!");
+        AskOnRow(pc, LastTextRow, "Wrong COM-port selected !!!");
         throw StartOver{};
     }
     return {type, port};
@@ -233,9 +232,9 @@ Lines ReadCommandFile(Pc& pc, const std::string& name) {
     const bool present = pc.drives.Exists(name) && pc.drives.TestLength(name) >= Shortest;
     Lines lines = present ? pc.drives.ReadLines(name) : Lines{};
     if (!lines.empty()) return lines;
-    pc.screen.MoveTo(ScreenRows - 1, 1);
+    pc.screen.MoveTo(LastTextRow, 1);
     pc.screen.PrintLine((present ? "ERROR  in file= " : "Missing file ") + name);
-    throw Failure{present ? "Enter" : " !!! Enter key !!! "};
+    throw FinalWarning{present ? "Enter" : " !!! Enter key !!! "};
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace vesk::tools {
 
-inline constexpr VerbHelp ConfigHelp{"HAM_TNC5.HLP", (ScreenRows - 1) * ScreenColumns};
+inline constexpr VerbHelp ConfigHelp{"HAM_TNC5.HLP", LastTextRow* ScreenColumns};
 
-/// Asks until the answers fit together, and reads the command files. A missing one is a `Failure`.
+/// Asks until the answers fit together, and reads the command files. A missing one is a `FinalWarning`.
 std::vector<Tnc> SelectTncs(Pc& pc);
 
 }  // namespace vesk::tools

@@ -58,17 +58,6 @@ void DispatchVerb(Pc& pc, const std::string& tail) {
     }
 }
 
-/// A failure stays one when nobody is there to read about it.
-template <class Show>
-ExitStatus FailAfter(Show show) {
-    try {
-        show();
-    } catch (const HangUp&) {
-        // The message stays on the last screen.
-    }
-    return ExitStatus::Failed;
-}
-
 }  // namespace
 
 ExitStatus RunVesksub(Pc& pc, const std::string& tail) {
@@ -76,12 +65,8 @@ ExitStatus RunVesksub(Pc& pc, const std::string& tail) {
     try {
         DispatchVerb(pc, Upper(tail));
         return ExitStatus::Done;
-    } catch (const Quit& quit) {
-        return quit.status;
     } catch (const SuiteError& error) {
         return FailAfter([&] { ShowErrorScreen(pc, ErrorLineOf(error)); });
-    } catch (const Failure& failure) {
-        return FailAfter([&] { ShowFailure(pc, failure); });
     }
 }
 

@@ -32,8 +32,7 @@ void ShowExistingLog(Pc& pc) {
         Warn(pc, "ERROR !!.. There is a LOGI.ASC file for normal QSO (5 in Column 9).");
         pc.screen.PrintLine("Verify director,  \\VESKTEST for contest   \\VESKRTTY for normal QSO", colour::Warning);
         pc.screen.PrintLine();
-        PromptOneKey(pc);
-        throw EndOfRun{ExitStatus::Failed};
+        throw EndOfRun{FailAfter([&] { PromptOneKey(pc); })};
     }
     if (log.QsoCount() == 0) return;
     const std::string rule = Repeat('-', ScreenColumns - 1);
@@ -55,9 +54,7 @@ ContestSelection SelectContest(Pc& pc, Offer offer) {
         pc.screen.Clear();
     }
     if (selection.contest == Contest::Everyday && has_log) {
-        WarnUntilEnter(pc, "Cannot do this !!!,  file 'LOGI.ASC' found  ", colour::Warning);
-        pc.screen.PrintLine();
-        throw EndOfRun{ExitStatus::Failed};
+        throw FinalWarning{"Cannot do this !!!,  file 'LOGI.ASC' found  ", colour::Warning};
     }
     return selection;
 }

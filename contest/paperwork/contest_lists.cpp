@@ -37,9 +37,7 @@ void ShowMessageFile(Pc& pc) {
     const bool complete = Length(rows) >= LastPageRow;
     if (complete) rows.resize(LastPageRow);
     pc.screen.PrintLines(rows);
-    if (complete) return;
-    WarnUntilEnter(pc, "ERROR in CW.0", colour::Normal);
-    throw EndOfRun{ExitStatus::Failed};
+    if (!complete) throw FinalWarning{"ERROR in CW.0", colour::Normal};
 }
 
 /// Nothing after a wrong answer.

@@ -21,8 +21,7 @@ ContestLog ReadContestLog(Pc& pc) {
 
 ContestRules ReadRules(Pc& pc, Contest contest) {
     if (const std::optional<ContestRules> rules = ReadContestFlags(pc.drives, contest)) return *rules;
-    Ask(pc, "MISSING CW.0");
-    throw EndOfRun{ExitStatus::Failed};
+    throw EndOfRun{FailAfter([&] { Ask(pc, "MISSING CW.0"); })};
 }
 
 int QtcCountOf(const LogRow& qso) { return WholeVal(Mid(QtcNoteOf(qso), Length(std::string_view{"QTC"}) + 1)); }

@@ -54,8 +54,6 @@ bool ChangesCallIndex(const LogRow& before, const LogRow& after) {
     return differs(qso_row::Call) || differs(qso_row::BandDigit) || differs(qso_row::Marker);
 }
 
-bool LeavesEditor(Key key) { return key == ascii::Esc || (key.scan >= Scan::F1 && key.scan <= Scan::Home); }
-
 class LogEditor {
 public:
     LogEditor(Pc& pc, std::string_view name)
@@ -93,7 +91,7 @@ private:
 
 void LogEditor::Run() {
     ShowEditorPage(HeaderRowNumber);
-    for (Key key = pc_.keyboard.WaitForKey(); !LeavesEditor(key); key = pc_.keyboard.WaitForKey()) {
+    for (Key key = pc_.keyboard.WaitForKey(); !LeavesListing(key); key = pc_.keyboard.WaitForKey()) {
         if (key.IsExtended()) {
             TakeExtendedKey(key.scan);
         } else if (key == ascii::Enter) {

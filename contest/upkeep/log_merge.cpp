@@ -50,8 +50,8 @@ std::optional<LogFile> CheckMergeFile(Pc& pc, std::string_view name, std::string
 
 void MergeLogs(Pc& pc, std::string_view name) {
     StartRow(pc, LastTextRow);
-    std::string second_name = Upper(Ask(pc, "Select Input file (Enter  only = \\VESKTEST\\LOGI.ASC) ??"));
-    if (second_name.empty()) second_name = "\\VESKTEST\\LOGI.ASC";
+    const std::string second_name =
+        Upper(AskOr(pc, "Select Input file (Enter  only = \\VESKTEST\\LOGI.ASC) ??", "\\VESKTEST\\LOGI.ASC"));
     pc.screen.PrintLine(" OPEN " + second_name);
     const std::optional<LogFile> second = CheckMergeFile(pc, second_name, name);
     if (!second) return;

@@ -100,8 +100,7 @@ char AskAction(Pc& pc, std::string_view name) {
 std::string SelectLogFile(Pc& pc) {
     pc.screen.MoveTo(3, 1);
     pc.screen.PrintLines({"Utility program for  LOGI.ASC", ""});
-    const std::string name = Upper(Ask(pc, "Select file #1   (Enter  only =  LOGI.ASC)  ????"));
-    return name.empty() ? std::string{LogFileName} : name;
+    return Upper(AskOr(pc, "Select file #1   (Enter  only =  LOGI.ASC)  ????", LogFileName));
 }
 
 void RunLogUtility(Pc& pc, std::string name) {
