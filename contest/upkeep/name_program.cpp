@@ -100,7 +100,7 @@ Lines FiledNames(const Drives& drives) {
 
 void RunNameFileProgram(Pc& pc) {
     // Only the result of a sort in this very run may replace the name file, and only while it lacks no name.
-    std::optional<SortResult> sort;
+    SortResult sort = SortResult::Unsorted;
     while (sort != SortResult::NothingToSort) {
         const Lines names_before = FiledNames(pc.drives);
         DeleteSortWorkFiles(pc.drives);
@@ -113,11 +113,11 @@ void RunNameFileProgram(Pc& pc) {
             case 'A': AddNameRecords(pc.drives); break;
             case 'C':
                 sort == SortResult::Sorted ? CopySortedFile(pc) : pc.screen.Beep();
-                sort.reset();
+                sort = SortResult::Unsorted;
                 break;
             default: return ClearScreen(pc);
         }
-        if (FiledNames(pc.drives) != names_before) sort.reset();
+        if (FiledNames(pc.drives) != names_before) sort = SortResult::Unsorted;
     }
     ClearScreen(pc);
 }

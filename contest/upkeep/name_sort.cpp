@@ -100,7 +100,7 @@ SortResult SortNameFile(Pc& pc) {
         return SortOrThrow(pc);
     } catch (const SortFailure& failure) {
         ShowNameFileError(pc, failure.error);
-        return SortResult::Failed;
+        return SortResult::Unsorted;
     }
 }
 

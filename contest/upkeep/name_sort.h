@@ -9,7 +9,7 @@ namespace vesk::contest {
 
 inline constexpr std::string_view SortedNameFile = "NAME7OUT.HAM";
 
-enum class SortResult { Sorted, Failed, NothingToSort };
+enum class SortResult { Sorted, Unsorted, NothingToSort };
 
 /// Writes the names of NAME7.HAM to NAME7OUT.HAM in the order of their calls, one for each call, and reports.
 SortResult SortNameFile(Pc& pc);
