@@ -45,12 +45,6 @@ void WriteNewLog(const Drives& drives, std::string_view name, const LogRow& head
     drives.WriteLines(name, rows);
 }
 
-void VoidIndexOf(const Drives& drives, std::string_view log_name) {
-    if (BaseName(log_name) != LogFileName) return;
-    const std::string folder = Left(log_name, Length(log_name) - Length(LogFileName));
-    VoidCheckpoint(drives, Concat(folder, CallIndexName));
-}
-
 NameFile OpenNameFile(Pc& pc) {
     NameFile names{pc.drives};
     if (names.IsMissing()) Warn(pc, "Warning  error#5, --NAME7.HAM-- missing", pc.screen.CurrentColour());

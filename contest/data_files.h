@@ -21,9 +21,6 @@ int AskFreeRowCount(Pc& pc, int suggested, int raised_to = 0);
 /// Replaces the file by a log without QSOs.
 void WriteNewLog(const Drives& drives, std::string_view name, const LogRow& header, int free_rows);
 
-/// Makes the logger rebuild the call index of that log, if it has one.
-void VoidIndexOf(const Drives& drives, std::string_view log_name);
-
 /// Warns when it is missing.
 NameFile OpenNameFile(Pc& pc);
 

@@ -238,8 +238,7 @@ void Browser::WriteBackLogRow() {
     if (!number) return screen_.Beep();
     const LogRow before = log_.file.Row(*number);
     const LogRow after = EditedRow(before, screen_.TextAt(screen_.Cursor().row, 1, ScreenColumns), log_.contest);
-    const bool index_changes = before[qso_row::Call] != after[qso_row::Call] || BandOf(before) != BandOf(after);
-    if (index_changes && log_.name == LogFileName) VoidCheckpoint(pc_.drives);
+    if (ChangesCallIndex(before, after)) VoidIndexOf(pc_.drives, log_.name);
     log_.file.Write(*number, after);
 }
 

@@ -51,7 +51,7 @@ ScreenLine ListedRow(const LogRow& row, int number, Contest contest) {
     ScreenLine line{"      │    │              │   │       │                              │  │  │"_cp};
     for (const Column& column : Columns) line.Set(column.on_screen, row[column.in_log]);
     line.Set(PointsOrQslFlag, row[PointsColumn(contest).in_log]);
-    if (row[qso_row::Call].ends_with(' ')) line.Clear(CallOverflowColumn.on_screen);
+    if (!FillsCallField(row)) line.Clear(CallOverflowColumn.on_screen);
     const std::string qso_number = InPlaces(number - 1, NumberPlaces);
     line.Set({ScreenColumns - Length(qso_number) + 1, ScreenColumns}, qso_number);
     return line;

@@ -4,6 +4,7 @@
 
 #include "contest/console.h"
 #include "contest/data_files.h"
+#include "logger/records/call_index.h"
 
 namespace vesk::contest {
 namespace {
@@ -28,11 +29,9 @@ constexpr int SpareRows = 4;
 constexpr Field TypedColumns{34, 43};
 constexpr int HintColumn = 64;
 
-bool ShowsOverflow(const LogRow& row) { return row[qso_row::Call].back() != ' '; }
-
 ListedRow Listed(const LogRow& row, int number) {
     ListedRow line{row.Text()};
-    line.Set(listed::CallOverflow, ShowsOverflow(row) ? row[qso_row::CallOverflow] : "");
+    line.Set(listed::CallOverflow, FillsCallField(row) ? row[qso_row::CallOverflow] : "");
     line.Set(listed::RstSent, row[qso_row::RstSent]);
     line.Set(listed::Marker, row[qso_row::Marker]);
     line.SetNumber(listed::QsoNumber, number - HeaderRowNumber);
@@ -41,17 +40,12 @@ ListedRow Listed(const LogRow& row, int number) {
 
 LogRow Overtyped(LogRow row, int number, const ListedRow& line) {
     // Where a QSO has its overflow the header has the QTC pointer, which is mostly not on the screen.
-    if (number != HeaderRowNumber || ShowsOverflow(row)) row.Set(qso_row::CallOverflow, line[listed::CallOverflow]);
+    if (number != HeaderRowNumber || FillsCallField(row)) row.Set(qso_row::CallOverflow, line[listed::CallOverflow]);
     row.Set(listed::UpToCall, line[listed::UpToCall]);
     row.Set(qso_row::RstSent, line[listed::RstSent]);
     row.Set(listed::Received, line[listed::Received]);
     row.Set(qso_row::Marker, line[listed::Marker]);
     return row;
-}
-
-bool ChangesCallIndex(const LogRow& before, const LogRow& after) {
-    const auto differs = [&](Field field) { return before[field] != after[field]; };
-    return differs(qso_row::Call) || differs(qso_row::BandDigit) || differs(qso_row::Marker);
 }
 
 class LogEditor {

@@ -164,4 +164,15 @@ void VoidCheckpoint(const Drives& drives, std::string_view name) {
     file.Save(Sync::Yes);
 }
 
+void VoidIndexOf(const Drives& drives, std::string_view log_name) {
+    if (BaseName(log_name) != LogFileName) return;
+    const std::string folder = Left(log_name, Length(log_name) - Length(LogFileName));
+    VoidCheckpoint(drives, Concat(folder, CallIndexName));
+}
+
+bool ChangesCallIndex(const LogRow& before, const LogRow& after) {
+    const auto differs = [&](Field field) { return before[field] != after[field]; };
+    return differs(qso_row::Call) || differs(qso_row::BandDigit) || differs(qso_row::Marker);
+}
+
 }  // namespace vesk

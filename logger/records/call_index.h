@@ -71,5 +71,9 @@ private:
 
 /// Makes the logger's next start rebuild the index: for whoever changes a logged call or band.
 void VoidCheckpoint(const Drives& drives, std::string_view name = CallIndexName);
+/// The same for the index that lies beside a log. Only a LOGI.ASC has one.
+void VoidIndexOf(const Drives& drives, std::string_view log_name);
+/// Whether a correction of a row leaves the index wrong.
+bool ChangesCallIndex(const LogRow& before, const LogRow& after);
 
 }  // namespace vesk

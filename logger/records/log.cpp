@@ -15,9 +15,11 @@ LogRow FreeRow() {
     return row;
 }
 
+bool FillsCallField(const LogRow& row) { return !row[qso_row::Call].ends_with(' '); }
+
 std::string FullCall(const LogRow& row) {
     const std::string call = row[qso_row::Call];
-    return TrimRight(call.back() == ' ' ? call : call + row[qso_row::CallOverflow]);
+    return TrimRight(FillsCallField(row) ? call + row[qso_row::CallOverflow] : call);
 }
 
 void SetFullCall(LogRow& row, std::string_view call) {

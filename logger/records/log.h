@@ -93,6 +93,8 @@ inline constexpr char Both = 'b';
 
 LogRow FreeRow();
 
+/// Only then is the overflow a part of the call.
+bool FillsCallField(const LogRow& row);
 /// The call with its overflow, without blanks behind it.
 std::string FullCall(const LogRow& row);
 void SetFullCall(LogRow& row, std::string_view call);
