@@ -63,8 +63,11 @@ void Copy(const Drives& drives, std::string_view source, std::string_view target
     }
 }
 
+/// Goes by lines, so that the QSOs of a damaged log count too: it can be mended, but only if it is still there.
 bool HoldsQsos(const Drives& drives, std::string_view log) {
-    return drives.Exists(log) && LogFile{drives, log}.QsoCount() > 0;
+    const Lines rows = drives.Exists(log) ? drives.ReadLines(log) : Lines{};
+    return !rows.empty() && std::any_of(rows.begin() + HeaderRowNumber, rows.end(),
+                                        [](const std::string& row) { return row.ends_with(UsedMarker); });
 }
 
 }  // namespace

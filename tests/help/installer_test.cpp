@@ -125,6 +125,16 @@ TEST_F(Installer, FinishesALogThatWasBrokenOff) {
     }
 }
 
+TEST_F(Installer, KeepsADamagedLogThatHasLostItsPrefixFile) {
+    constexpr std::string_view Log = "\\VESKRTTY\\LOGI.ASC";
+    pc.drives.MakeFolder("\\VESKRTTY");
+    test::WriteLog(pc.drives, "50", {test::Qso("K1ABC"), test::Qso("DL1AB")}, 600, Log);
+    const std::string damaged = Read(Log).erase(100, 1);
+    pc.drives.Write(Log, damaged);
+    Install();
+    EXPECT_TRUE(Read(Log) == damaged);
+}
+
 TEST_F(Installer, NamesWhatFailedAndHalts) {
     const auto does_nothing = [](Pc&, const std::string&) { return ExitStatus::Done; };
     // Each fault lies before the one above it, which need therefore not be undone.

@@ -34,6 +34,15 @@ TEST(Veskhelp, TheTailChoosesTheFeature) {
     }
 }
 
+TEST(Veskhelp, AFailureStaysOneWhenNobodyReadsIt) {
+    for (const std::string_view tail : {"NO.HLP", "/SETUP"}) {
+        TestPc pc;
+        pc.Start(RunHelpViewer, tail);
+        pc.HangUpNow();
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed) << tail;
+    }
+}
+
 TEST(Pager, KeysTurnThePages) {
     const struct {
         Key key;

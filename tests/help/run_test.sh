@@ -42,5 +42,5 @@ expect 'VESKO my home/E/VESKRTTY;0'
 expect 'VESKODSP my home/E/VESKTEST;0' contest
 
 rm "$VESK_HOME/E/VESKRTTY/PREFIX.ASC" # lost from a station in use
-printf '%77s*\r\n' header QSO >"$VESK_HOME/E/VESKRTTY/LOGI.ASC"
+printf '%78s\r\n' 'header*' damaged 'QSO*' >"$VESK_HOME/E/VESKRTTY/LOGI.ASC"
 expect 'VESKO my home/E/VESKRTTY;0'
