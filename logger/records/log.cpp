@@ -114,6 +114,7 @@ LogFile OpenLog(const Drives& drives, std::string_view name, const LogDemands& d
     if (log.Header().At(header_row::Marker) != UsedMarker) throw SuiteError{ErrorNumber::LogDamaged, HeaderRowNumber};
     if (const std::optional<int> row = log.DamagedRow()) throw SuiteError{ErrorNumber::LogDamaged, *row};
     if (log.NextFreeRow() > records - demands.records_behind_free_row) throw SuiteError{ErrorNumber::LogFull};
+    if (demands.writable) drives.Append(name, "");
     return log;
 }
 

@@ -154,9 +154,11 @@ struct LogDemands {
     int fewest_records;
     int records_behind_free_row;
     bool known_contest;
+    bool writable = false;  ///< better to fail at the start than at the first QSO
 };
 
-inline constexpr LogDemands LoggerDemands{.fewest_records = 500, .records_behind_free_row = 1, .known_contest = false};
+inline constexpr LogDemands LoggerDemands{
+    .fewest_records = 500, .records_behind_free_row = 1, .known_contest = false, .writable = true};
 inline constexpr LogDemands ToolDemands{.fewest_records = 200, .records_behind_free_row = 3, .known_contest = true};
 
 /// Throws `SuiteError`: 1002 for a short log or a bad marker (with its row), 1001 for an unknown contest, 1003 when

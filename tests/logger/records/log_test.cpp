@@ -1,7 +1,9 @@
 #include "logger/records/log.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "platform/error.h"
 #include "tests/support/samples.h"
 #include "tests/support/station.h"
 
@@ -103,6 +105,25 @@ TEST(Contest, IsNumberedByItsCharAndMode) {
             EXPECT_EQ(ContestChar(ContestOf(choice.key, mode).value()), choice.key);
         }
     }
+}
+
+TEST(ReadOnlyLog, TheLoggerRefusesItAtTheStartButTheToolsReadIt) {
+    namespace fs = std::filesystem;
+    const Station station;
+    WriteLog(station.drives, "20", {});
+    const fs::path log = station.drives.Resolve(LogFileName);
+    for (const fs::path& folder : {station.drives.Home(), station.drives.Home() / "C", log.parent_path()}) {
+        fs::permissions(folder, fs::perms{0755});
+    }
+    fs::permissions(log, fs::perms{0444});
+
+    constexpr uid_t Nobody = 65534;
+    const bool was_root = ::geteuid() == 0 && ::seteuid(Nobody) == 0;
+    if (::geteuid() != 0 && station.drives.Exists(LogFileName)) {  // root may write any file
+        EXPECT_THROW(OpenLog(station.drives, LogFileName, LoggerDemands), PcError);
+        EXPECT_NO_THROW(OpenLog(station.drives, LogFileName, ToolDemands));
+    }
+    ASSERT_TRUE(!was_root || ::seteuid(0) == 0);
 }
 
 }  // namespace
