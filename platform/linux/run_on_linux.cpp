@@ -33,11 +33,20 @@ int RunOnLinux(const Program& program, int argc, char** argv) {
         const fs::path home = VeskHome();
         const std::optional<Inheritance> parent = Inheritance::Take();
         Drives drives{home, parent ? parent->place : Drives::PlaceOf(home, fs::current_path())};
-        drives.HoldFolder();
+        Program to_run = program;
+        Devices devices;
+        try {
+            drives.HoldFolder();
+            devices = ReadHostConf(home / "host.conf");
+        } catch (const PcError& refusal) {
+            if (!parent) throw;
+            // The parent would draw over a plain message, so this one goes on the screen and waits for a key.
+            to_run = [refusal](Pc&, const std::string&) -> ExitStatus { throw PcError{refusal}; };
+        }
 
-        LinuxHost host{ReadHostConf(home / "host.conf"), parent ? std::optional{parent->screen} : std::nullopt};
+        LinuxHost host{std::move(devices), parent ? std::optional{parent->screen} : std::nullopt};
         Pc pc{host, std::move(drives)};
-        return static_cast<int>(RunToEnd(program, pc, CommandTail({argv + 1, argv + argc})));
+        return static_cast<int>(RunToEnd(to_run, pc, CommandTail({argv + 1, argv + argc})));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", ToUtf8(error.what()).c_str());
         return static_cast<int>(ExitStatus::Failed);

@@ -180,7 +180,7 @@ std::optional<char> Terminal::ReadByte(Duration patience) {
 std::optional<Input> Terminal::ReadInput() {
     if (!HasReadAhead()) return Decode();
     auto& typed = shared_->typed_ahead;
-    std::ranges::rotate(typed, typed.begin() + 1);
+    std::rotate(typed.begin(), typed.begin() + 1, typed.end());
     return std::exchange(typed.back(), std::nullopt);
 }
 

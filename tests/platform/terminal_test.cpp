@@ -175,11 +175,14 @@ TEST_F(Probe, TheKeysComeBackFromAnOutsideProgramThatMisbehaves) {
     }
 }
 
-TEST_F(Probe, AChildThatCrashesIsReported) {
+TEST_F(Probe, AChildThatCrashesOrCannotStartIsReported) {
     Window window = Open();
     ASSERT_TRUE(window.Shows("parent"));
     window.Type("c!");
     EXPECT_TRUE(window.Shows("VESKSUB.EXE: failed"));
+    Configure("COM1");
+    window.Type("c");
+    EXPECT_TRUE(window.Shows("host.conf, line 1"));
 }
 
 TEST_F(Probe, ATerminalThatIsNotReadHoldsNothingUpAndCatchesUpLater) {
