@@ -46,7 +46,7 @@ bool EntryLine::EditExchange() {
         screen_.MoveTo(entry_line::Row, column_);
         const Keystroke key = qso_.next_call_queued ? Keystroke{ascii::Enter} : keys_.Next();
         if (key.character == ascii::Enter && column_ >= BarBeforeExchange) {
-            if (TypedCall() != LeadingRun(qso_.call, LowestCallCharacter)) CaptureCall();
+            if (TypedCall() != LeadingRun(Left(qso_.call, LongestCall), LowestCallCharacter)) CaptureCall();
             qso_.progress.exchange_taken = true;
             return true;
         }

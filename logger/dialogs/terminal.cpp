@@ -50,6 +50,7 @@ void Terminal::RunTerminal() {
 
 void Terminal::Leave() {
     transmitter_.Stop();
+    tncs_.StopKeyedTncs();  // the other one may have been left on transmit
     if (qtc_.TakeReloadRequest()) actions_.ReloadMessages();
     if (!tncs_.Setup().IsDualPort()) qtc_.CountGroup();
     view_.roll = Roll::Off;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "logger/files/failure.h"
-#include "logger/program/station.h"
+#include "logger/program/wiring.h"
 
 namespace vesk::logger {
 namespace {
@@ -53,6 +53,7 @@ private:
     void FinishStartUp();
 
     void ErrorExit(const Failure& failure);
+    void StopTransmitting();
     void SaveFiles(Logbook::Ending ending);
     void QuitProgram();
 
@@ -60,7 +61,7 @@ private:
     LoggerBuild build_;
     CopyLog copy_log_;
     Messages messages_;
-    std::unique_ptr<Station> station_;  ///< once the TNCs have been started
+    std::unique_ptr<Wiring> station_;  ///< once the TNCs have been started
     std::string_view working_folder_;
     bool hung_up_ = false;
 };
@@ -72,6 +73,7 @@ ExitStatus Run::ToTheEnd() {
                 Operate();
             } catch (const HangUp&) {
                 hung_up_ = true;
+                StopTransmitting();
                 SaveFiles(Logbook::Ending::Orderly);
             }
             QuitProgram();
@@ -94,6 +96,7 @@ void Run::Operate() {
     pc_.screen.PrintLine("---- Power on TNC(s) ----");
     for (;;) {
         const char key = ShowLoadMenu();
+        StopTransmitting();
         SaveFiles(Logbook::Ending::Orderly);
         if (key == QuitKey) return;
         ChooseFolder(key);
@@ -138,7 +141,7 @@ void Run::Load(bool rebuild_index) {
 
 void Run::InitTncs(const LogRow& header) {
     pc_.screen.PrintLine("INIT TNC, --- WAIT---");
-    auto station = std::make_unique<Station>(pc_, ReadTncConfig(pc_.drives, build_), messages_, copy_log_);
+    auto station = std::make_unique<Wiring>(pc_, ReadTncConfig(pc_.drives, build_), messages_, copy_log_);
     station->tncs.InitTncs();
     station_ = std::move(station);
     station_->tncs.Link().Listen(
@@ -147,7 +150,7 @@ void Run::InitTncs(const LogRow& header) {
 }
 
 void Run::FinishStartUp() {
-    Station& station = *station_;
+    Wiring& station = *station_;
     const Logbook& logbook = station.logbook;
     station.qtc = QtcTraffic{logbook.Log().Header()};
     station.qso.start_row = logbook.Log().NextFreeRow();
@@ -170,7 +173,7 @@ void Run::ErrorExit(const Failure& failure) {
         }
     };
     if (failure.code != ErrorCode::None) pc_.screen.Beep();
-    if (station_) attempt([this] { station_->tncs.StopKeyedTncs(); });
+    attempt([this] { StopTransmitting(); });
     const std::string note =
         Concat("Error trap at ", pc_.clock.ClockTime(), "Z (ERROR-NR/DOS/RR)= VESKSUB ", failure.Numbers());
     copy_log_.Write({note});
@@ -184,9 +187,14 @@ void Run::ErrorExit(const Failure& failure) {
     for (const std::string& reason : reasons) pc_.screen.PrintLine(reason, colour::Warning);
 }
 
+void Run::StopTransmitting() {
+    if (!station_) return;
+    station_->transmitter.Stop();
+    station_->tncs.StopKeyedTncs();
+}
+
 void Run::SaveFiles(Logbook::Ending ending) {
     if (!station_) return;
-    station_->tncs.StopKeyedTncs();
     ClearScreen();
     if (!station_->logbook.IsOpen()) return;
     pc_.screen.PrintLine("SAVING FILES!!");

@@ -6,8 +6,8 @@ namespace vesk::logger {
 
 /// Puts the logger together once the station configuration is known. Each part gets the parts that it works with,
 /// all of which stand above it; none gets the whole.
-struct Station {
-    Station(Pc& the_pc, const StationConfig& config, Messages& the_messages, CopyLog& the_copy_log)
+struct Wiring {
+    Wiring(Pc& the_pc, const StationConfig& config, Messages& the_messages, CopyLog& the_copy_log)
         : pc(the_pc), messages(the_messages), copy_log(the_copy_log), tncs(pc, config), logbook(pc, config) {}
 
     Pc& pc;

@@ -1,0 +1,193 @@
+// Loading, saving and the ways out.
+#include "logger/records/call_index.h"
+#include "tests/logger/dialogs/logger_pc.h"
+
+namespace vesk::test {
+namespace {
+
+bool CheckpointHolds(const LoggerPc& pc) { return CallIndex{pc.drives}.TakeCheckpoint(LogFile{pc.drives}); }
+
+TEST(Run, SavesAtQuitAndVoidsTheCheckpointAtAnEdit) {
+    for (const std::string_view ram_drive : {"C", "E"}) {
+        LoggerPc pc;
+        pc.drives.MakeFolder("E:\\");
+        pc.Configure(config_line::RamDrive, ram_drive);
+        pc.LoadInCqMode();
+        pc.Type("K1ABC\r05\r");
+        pc.Quit();
+        EXPECT_EQ(pc.Status(), ExitStatus::Done);
+        EXPECT_EQ(pc.LogRowAt(1)[header_row::NextFreeRow], " 3    ");
+        EXPECT_EQ(pc.CopyLog(),
+                  "####!!!!---  VESKO.EXE at initial load  11-14-2026/12:34:00\r\n####!!!!---END--- 12:34:00\r\n");
+
+        pc.LoadInCqMode();
+        EXPECT_TRUE(CheckpointHolds(pc));
+        pc.Type("K1ABC ");
+        EXPECT_THAT(pc.Row(8), StartsWith("DUPLICATE"));
+        pc.PressAll({ascii::Esc, Scan::ShiftF2, '\r'});
+        EXPECT_FALSE(CheckpointHolds(pc));
+    }
+}
+
+TEST(Run, AReloadKeepsTheTncsAndTheBandAndCanChangeTheFolder) {
+    LoggerPc pc;
+    Drives other = pc.drives;
+    other.MakeFolder("\\TEST");
+    other.ChangeFolder("\\TEST");
+    WriteSampleFolder(other, Everyday);
+    pc.Load();
+    pc.PressAll({Scan::AltB, '2', Scan::F2, Scan::ShiftF4, 't'});
+    pc.Type("K1ABC\r\r\r\r");
+    EXPECT_EQ(pc.Sent(), "");
+    EXPECT_EQ(BandOf(LogFile{other}.Row(2)), Band::Mhz7);
+    EXPECT_TRUE(CheckpointHolds(pc));
+}
+
+TEST(ErrorExit, NamesTheFailureAndLeavesTheLogAlone) {
+    const struct {
+        std::function<void(LoggerPc&)> damage;
+        std::string numbers;
+        std::string_view shown = "Error trap";
+    } cases[] = {
+        {[](LoggerPc& pc) { LogFile{pc.drives}.Write(2, LogRow{"damaged"}); }, "1002 0 2"},
+        {[](LoggerPc& pc) { pc.drives.Remove("PREFIX.ASC"); }, "1004 0 0"},
+        {[](LoggerPc& pc) {
+             pc.SetMessages({{Item::Qrl, "no marker"}});
+         },
+         "1014 0 25"},
+        {[](LoggerPc& pc) { pc.drives.Remove("VESKWPX.WPX"); }, "1013 0 0"},
+        {[](LoggerPc& pc) { pc.Configure(config_line::Tnc1Type, "9"); }, "1012 0 9991"},
+        {[](LoggerPc& pc) { pc.Far("COM1").missing = true; }, "1099 68 0", "/dev/missing"},
+    };
+    for (const auto& [damage, numbers, shown] : cases) {
+        LoggerPc pc;
+        damage(pc);
+        const std::string log = pc.drives.Read(LogFileName);
+        pc.Load();
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE " + numbers));
+        EXPECT_THAT(pc.CopyLog(), HasSubstr("Error trap at 12:34:00Z (ERROR-NR/DOS/RR)= VESKSUB  " + numbers));
+        EXPECT_THAT(pc.Text(), HasSubstr(shown));
+        EXPECT_TRUE(pc.drives.Read(LogFileName) == log);
+    }
+}
+
+TEST(ErrorExit, AFullLogEndsTheRunAfterItsQsoIsSaved) {
+    LoggerPc pc;
+    WriteLog(pc.drives, CqWw, std::vector(496, Qso("DL1AB")), 500);
+    pc.StartLogger();
+    pc.Type("\r");
+    EXPECT_THAT(pc.Text(), HasSubstr("WARNING!! 1008")) << "one call cannot be indexed that often";
+    pc.Type("\rK1ABC\r05\r\r");
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1003 0 0"));
+    EXPECT_EQ(pc.LogRowAt(1)[header_row::NextFreeRow], " 499  ");
+    EXPECT_EQ(FullCall(pc.LogRowAt(498)), "K1ABC");
+    EXPECT_FALSE(CheckpointHolds(pc));
+}
+
+TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackup) {
+    LoggerPc pc;
+    pc.LoadInCqMode();
+    pc.drives.Remove(LogFileName);
+    pc.drives.MakeFolder(LogFileName);
+    pc.Type("K1ABC\r05\r");
+    EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+    EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("K1ABC"));
+}
+
+TEST(Warnings, NeitherTheBackupNorTheCopyLogStopsTheContest) {
+    LoggerPc pc;
+    pc.Configure(config_line::BackupDrive, "A");
+    pc.LoadInCqMode();
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1018/71/99"));
+    for (const std::string_view name : {LogBackupName, std::string_view{"VESKCOPY.LST"}}) {
+        EXPECT_TRUE(pc.drives.Remove(name));
+        pc.drives.MakeFolder(name);
+    }
+    pc.Type("K1ABC\r05\r");
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1018/71/99"));
+    EXPECT_THAT(pc.Row(6), HasSubstr("K1ABC"));
+    pc.Press(Scan::AltC);
+    EXPECT_EQ(pc.TakeBeeps(), 1);
+    pc.Quit();
+    EXPECT_EQ(pc.Status(), ExitStatus::Done);
+}
+
+TEST(MessageFiles, AnotherCanBeChosenAndTheThirdBadOneEndsTheRun) {
+    LoggerPc pc;
+    pc.drives.WriteLines("CW.RTT", SampleMessageRows(SampleFlagLine(Everyday, ""), {{Item::Qrl, "OTHER▀"}}));
+    pc.Load();
+    pc.PressAll({Scan::F2, Scan::ShiftF5});
+    pc.Type("x\x1b.rtt\r");
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1014 00 0", "VESKSUB.EXE 1017"));
+    pc.PressAll({Scan::F2, Scan::F7});
+    EXPECT_EQ(pc.Sent(), "<1.2>OTHER<1.3>");
+    pc.PressAll({Scan::F2, Scan::ShiftF5, 'x', 'y', 'z'});
+    EXPECT_EQ(pc.TakeLaunches().back(), "VESKSUB.EXE 1014 0 25005");
+}
+
+TEST(DosMenu, RunsCommandsAndEndsTheRunWhenTheLogHasChanged) {
+    const struct {
+        LogRow written;
+        std::string error;
+        std::string header;
+    } cases[] = {{Qso("K1ABC"), "VESKSUB.EXE 1015 0 23008", " 3    "},
+                 {LogRow{"damaged"}, "VESKSUB.EXE 1002 0 2", " 2    "}};
+    for (const auto& [written, error, header] : cases) {
+        LoggerPc pc;
+        pc.Load();
+        pc.PressAll({Scan::F2, Scan::F8});
+        pc.Type("4\r6\r" + Repeat('x', 41) + "\r9\r");
+        EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE CW.0", "VESKUTIL.EXE LST"));
+        EXPECT_THAT(pc.Row(1), StartsWith("PAGE 1"));
+
+        pc.Press(Scan::F8);
+        pc.Type("1\r");
+        LogFile{pc.drives}.Write(2, written);
+        pc.Type("\r");
+        EXPECT_EQ(pc.TakeLaunches().back(), error);
+        EXPECT_EQ(pc.LogRowAt(1)[header_row::NextFreeRow], header);
+        EXPECT_EQ(IsBlank(pc.LogRowAt(1)[header_row::SaveTime]), header == " 2    ");
+    }
+}
+
+TEST(HangUp, StopsTheTransmitterAndSavesWhereverItComes) {
+    using enum Scan;
+    const struct {
+        std::vector<Key> keys;
+        std::string_view sent;
+    } cases[] = {
+        {{F2, 'a', '\r'}, "<1.4>"},
+        {{F2, 'a', '\r', F3}, "<1.4>"},
+        {{F2, AltE, 'a'}, "<5.4>"},
+        {{F2, F8, '6', '\r'}, ""},
+        {{'K', '1', '\r'}, ""},
+        {{AltX}, "|0"},
+        {{AltQ}, ""},
+        {{AltB}, ""},
+    };
+    for (const auto& [keys, sent] : cases) {
+        LoggerPc pc;
+        pc.SetTncs(TncType::DualPort, TncType::PlainText, "OH2K");
+        pc.Load();
+        for (const Key key : keys) pc.Press(key);
+        pc.Sent();
+        pc.HangUpNow();
+        EXPECT_EQ(pc.Status(), ExitStatus::Done);
+        EXPECT_EQ(pc.Sent(), sent);
+        EXPECT_TRUE(CheckpointHolds(pc));
+    }
+}
+
+TEST(Ports, AnUnpluggedOneIsCountedAndStopsNothing) {
+    LoggerPc pc;
+    pc.LoadInCqMode();
+    pc.Far("COM1").unplugged = true;
+    pc.Type("K1ABC\r05\r");
+    pc.Quit();
+    EXPECT_EQ(pc.QsoCount(), 1);
+    EXPECT_THAT(pc.CopyLog(), HasSubstr("12:34:00 COM-OVERRUN= 0   COM-I/O ERROR= "));
+}
+
+}  // namespace
+}  // namespace vesk::test
