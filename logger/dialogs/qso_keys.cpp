@@ -44,7 +44,7 @@ Event QsoKeys::NextOrAutoCq() {
 
     Event event = input_.Next(std::max(*left, Duration{}));
     if (std::holds_alternative<std::monostate>(event)) {
-        if (*left > Duration{}) return event;
+        if (canned_.UntilAutoCq() > Duration{}) return event;
         event = CqKey;
     }
     canned_.StopAutoCq();

@@ -24,7 +24,7 @@ TEST(CqMode, SendsReportAndThanksAndLogs) {
     EXPECT_THAT(pc.Row(1), StartsWith(" 99 United States     NA   │         │,...,..,,,│NEWOH2XYZ"));
     EXPECT_EQ(pc.Row(7), "NEW CALL-->│K1ABC        │ 599│599    │--- -------               C099│<--NEW LOG");
     pc.Wait(1min);
-    pc.Type("5\tnyc\r");
+    pc.Type("\tnyc\b\b\b\b\b\b\b5\r");
     EXPECT_EQ(pc.Sent(), "<1.2>TU OH2XYZ <1.3>");
 
     const std::string row = "14112612341235K1ABC     599    599   534  35   NYC           Z05 NY  C099   1*";

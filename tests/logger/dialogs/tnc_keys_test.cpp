@@ -163,7 +163,8 @@ TEST_F(Qtcs, AGroupSkipsTheStationItselfAndCanBeTakenBack) {
 }
 
 TEST_F(Qtcs, AShortGroupCountsTheLinesSentAndAHighPointerKeepsItsDigits) {
-    std::vector<LogRow> qsos(1000, Qso("DL1A"));
+    std::vector<LogRow> qsos;
+    for (int n = 0; n < 1000; ++n) qsos.push_back(Qso("K" + std::to_string(n)));  // without a number
     qsos.push_back(Qso("JA1A", Band::Mhz7, "012"));
     Load(qsos);
     pc.PressAll({Scan::F5, Scan::F2, '\r'});
