@@ -24,7 +24,10 @@ ContestRules ReadRules(Pc& pc, Contest contest) {
     throw EndOfRun{FailAfter([&] { Ask(pc, "MISSING CW.0"); })};
 }
 
-int QtcCountOf(const LogRow& qso) { return WholeVal(Mid(QtcNoteOf(qso), Length(std::string_view{"QTC"}) + 1)); }
+int QtcCountOf(const LogRow& qso) {
+    // Received QTCs are noted with a question mark, "QTC?10", and count like those sent.
+    return WholeVal(Mid(Without(QtcNoteOf(qso), '?'), Length(std::string_view{"QTC"}) + 1));
+}
 
 std::string BandLabel(Band band, Contest contest) {
     if (contest == Contest::OhTest) return Concat(" *", Digit(band));

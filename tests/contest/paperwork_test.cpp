@@ -82,7 +82,7 @@ TEST(Statistics, BonusesQtcsAndCountriesThatDoNotCount) {
     anarts.drives.WriteLines("CW.0", rows);
     EXPECT_EQ(anarts.Score(), (1 + 1) * 60 * 2 + 400);
 
-    const std::vector<LogRow> qtcs = {Scored("DL1AA", Mhz14, 1, "QTC 10   C020"),
+    const std::vector<LogRow> qtcs = {Scored("DL1AA", Mhz14, 1, "QTC?10   C020"),
                                       Scored("K1ABC", Mhz14, 1, "QTC 5W1  C099"),
                                       Scored("VE3AA", Mhz14, 1, "QTC 10E3 C198")};
     ContestPc waedc{"E0", "DC", qtcs};
