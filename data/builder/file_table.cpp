@@ -48,10 +48,10 @@ Sections ReadSections(std::string_view table) {
 
 Lines ExpandKey(const Section& section, const std::string& key, int depth);
 
-/// What stands between braces: "^C", "key", "key:rows" or "key*times".
+/// What stands between braces: "^C", "key", "key:rows", "key|columns" or "key*times".
 Lines ExpandReference(const Section& section, const std::string& reference, int depth) {
     if (reference.size() == 2 && reference[0] == '^') return {Chr(reference[1] - '@')};
-    const auto sign = reference.find_first_of(":*");
+    const auto sign = reference.find_first_of(":|*");
     Lines rows = ExpandKey(section, reference.substr(0, sign), depth + 1);
     if (sign == std::string::npos) return rows;
 
@@ -59,6 +59,10 @@ Lines ExpandReference(const Section& section, const std::string& reference, int 
     if (reference[sign] == ':') {
         if (Length(rows) > count) Fail("too many rows for {", reference, "}");
         rows.resize(static_cast<std::size_t>(count));
+        return rows;
+    }
+    if (reference[sign] == '|') {
+        for (std::string& row : rows) row += Blanks(count - Length(row));
         return rows;
     }
     Lines repeated;

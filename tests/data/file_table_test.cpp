@@ -23,6 +23,7 @@ file =
 | {word}{^C} DE {call}
 | {page:4}
 | {call*2}
+| {call|6}.
 
 [A.TXT : base]
 call = W1AW
@@ -31,10 +32,10 @@ call = W1AW
 word =
 page = short
 )";
-    EXPECT_THAT(
-        ExpandFileTable(Table),
-        ElementsAre(Pair("A.TXT", ElementsAre("HELLO\3 DE W1AW", "one HELLO", "", "  three", "", "W1AW", "W1AW")),
-                    Pair("B.TXT", ElementsAre("\3 DE W1AW", "short", "", "", "", "W1AW", "W1AW"))));
+    EXPECT_THAT(ExpandFileTable(Table),
+                ElementsAre(Pair("A.TXT", ElementsAre("HELLO\3 DE W1AW", "one HELLO", "", "  three", "", "W1AW", "W1AW",
+                                                      "W1AW  .")),
+                            Pair("B.TXT", ElementsAre("\3 DE W1AW", "short", "", "", "", "W1AW", "W1AW", "W1AW  ."))));
 }
 
 TEST(FileTable, AFaultyTableIsRefusedWithTheReason) {
