@@ -45,7 +45,7 @@ void Transmitter::TransmitLine(LineEnd line_end) {
 
 void Transmitter::FlushTransmitText(std::string_view text) {
     if (text.empty()) return;
-    transmitting_ = true;
+    transmitting_ = text_sent_ = true;
     tncs_.SendText(text);
 }
 

@@ -113,6 +113,19 @@ TEST(Warnings, NeitherTheBackupNorTheCopyLogStopsTheContest) {
     EXPECT_EQ(pc.Status(), ExitStatus::Done);
 }
 
+TEST(Warnings, LongFilesAndFullNamesAreReportedAndTheRunGoesOn) {
+    LoggerPc pc{Everyday};
+    for (const std::string_view name : {LogBackupName, std::string_view{"VESKCOPY.LST"}})
+        pc.drives.Write(name, Blanks(600'001));
+    WriteNameFile(pc.drives, {8, {"W1AW", "HIRAM"}}, 10);
+    pc.Load();
+    EXPECT_THAT(pc.Text(), HasSubstr("WARNING!! 1016"));
+    pc.Type("\rK1ABC\r\rANNA\r\r");
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1016/00/00", "VESKSUB.EXE 1016/00/00"));
+    EXPECT_THAT(pc.Row(9), StartsWith("ERROR 1005, NAME7.HAM full"));
+    EXPECT_EQ(pc.QsoCount(), 1);
+}
+
 TEST(MessageFiles, AnotherCanBeChosenAndTheThirdBadOneEndsTheRun) {
     LoggerPc pc;
     pc.drives.WriteLines("CW.RTT", SampleMessageRows(SampleFlagLine(Everyday, ""), {{Item::Qrl, "OTHER▀"}}));

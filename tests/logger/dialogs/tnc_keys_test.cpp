@@ -85,6 +85,32 @@ TEST(SoundCard, TakesModeKeysAsFilterCommandsAndShowsTheTuningBar) {
     EXPECT_EQ(pc.TextAt(24, 20, 13), "    █    _█_ ");
 }
 
+TEST(SoundCard, IsStoppedAroundEveryOtherProgram) {
+    LoggerPc pc;
+    pc.SetTncs(TncType::SoundCard);
+    pc.Configure(config_line::AfterShellCommand, "echo");
+    pc.Configure(config_line::BeforeShellCommand, "true");
+    pc.Load();
+    pc.Press(Scan::ShiftF11);
+    pc.Quit();
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("true", "echo", "true", "VESKUTIL.EXE PO", "echo", "true"));
+}
+
+TEST(Terminal, RollsAndRefusesWhatADualPortTncLacks) {
+    LoggerPc pc;
+    pc.SetTncs(TncType::DualPort, TncType::PlainText);
+    pc.Load();
+    pc.Receive("COM2", "OTHER");
+    pc.PressAll({Scan::F2, 'a', Scan::F4});
+    EXPECT_EQ(pc.Row(4), "OTHER");
+    pc.PressAll({Scan::F9, Scan::ShiftF4, Scan::AltG, 'd', ascii::CtrlC});
+    EXPECT_THAT(pc.Row(4), StartsWith("PAGE 1 ROW 4"));
+    EXPECT_THAT(pc.Row(21), StartsWith("A═"));
+    EXPECT_EQ(pc.TakeBeeps(), 1);
+    EXPECT_EQ(pc.Sent(), "");
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1023"));
+}
+
 TEST(Terminal, SendsLinesRowsAndSingleKeys) {
     using enum Scan;
     const struct {
@@ -160,6 +186,15 @@ TEST_F(Qtcs, AGroupSkipsTheStationItselfAndCanBeTakenBack) {
     pc.Type("W2XY\r008");
     pc.PressAll({Scan::AltC, '\r'});
     EXPECT_EQ(QtcNoteOf(pc.LogRowAt(7)), "QTC?10");
+}
+
+TEST_F(Qtcs, ASessionHoldsKeysBackOnTheQsoScreenUntilItIsEnded) {
+    Load(std::vector(10, Qso("DL1A", Band::Mhz7, "001")));
+    pc.PressAll({Scan::F5, Scan::F2, Scan::AltB, Scan::AltC, Scan::ShiftF6});
+    EXPECT_EQ(pc.TakeBeeps(), 2);
+    pc.PressAll({Scan::ShiftF2, Scan::AltB, '2', '\r'});
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(12)), "QTC 10");
+    EXPECT_EQ(BandOf(pc.LogRowAt(12)), Band::Mhz7);
 }
 
 TEST_F(Qtcs, AShortGroupCountsTheLinesSentAndAHighPointerKeepsItsDigits) {
