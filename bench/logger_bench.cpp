@@ -1,4 +1,4 @@
-// The real VESKO on a log of 9,990 QSOs, with a pseudo-terminal as a TNC that needs no pauses.
+// The real VESKO on a long log, with a pseudo-terminal as a TNC that needs no pauses.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 
 class FullStation : public Station {
 public:
-    FullStation() {
-        WriteRealisticFolder(drives, 9990);
+    explicit FullStation(const benchmark::State& state) : qsos_(static_cast<int>(state.range())) {
+        WriteRealisticFolder(drives, qsos_);
         drives.Write(drives.Home().native() + "/host.conf", Concat("COM1 = ", tnc.Device(), '\n'));
     }
 
@@ -25,7 +25,7 @@ public:
         window.emplace(Lines{DistFolder() / "VESKO.EXE"}, drives.CurrentFolder(), drives.Home());
         window->Shows("LOAD-MENU");
         window->Type("d");
-        if (!window->Shows("QSO Nr...9991")) throw std::runtime_error(window->Text());
+        if (!window->Shows("QSO Nr..." + InPlaces(qsos_ + 1, 4))) throw std::runtime_error(window->Text());
         tnc.TakeUntil("<START>");
     }
 
@@ -38,6 +38,9 @@ public:
 
     Pty tnc;
     std::optional<Window> window;
+
+private:
+    int qsos_;
 };
 
 template <class Action>
@@ -48,18 +51,18 @@ void Time(benchmark::State& state, Action action) {
 }
 
 void LoggerStart(benchmark::State& state) {
-    FullStation station;
+    FullStation station{state};
     for ([[maybe_unused]] auto run : state) {
         Time(state, [&] { station.Start(); });
         station.window->Type(keys::Alt('q') + "q");
         station.window->WaitForEnd();
     }
 }
-BENCHMARK(LoggerStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoggerStart)->Arg(1000)->Arg(9990)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The first key of a call, which also clears the screen for the new QSO.
 void LoggerKeyToEcho(benchmark::State& state) {
-    FullStation station;
+    FullStation station{state};
     station.Start();
     for ([[maybe_unused]] auto run : state) {
         station.window->Type(keys::ShiftF(1));
@@ -70,10 +73,10 @@ void LoggerKeyToEcho(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(LoggerKeyToEcho)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoggerKeyToEcho)->Arg(1000)->Arg(9990)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void LoggerEnterToTnc(benchmark::State& state) {
-    FullStation station;
+    FullStation station{state};
     station.Start();
     for ([[maybe_unused]] auto run : state) {
         station.window->Type(keys::ShiftF(1) + "k1zzzz");
@@ -84,12 +87,12 @@ void LoggerEnterToTnc(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(LoggerEnterToTnc)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoggerEnterToTnc)->Arg(1000)->Arg(9990)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// After a QSO, an edit of it and a reload, which is when it holds the most memory.
 void LoggerIdle(benchmark::State& state) {
     constexpr auto Watched = 5s;
-    FullStation station;
+    FullStation station{state};
     station.Start();
     station.window->Type("k1zzzz\r001\r\r" + keys::ShiftF(2) + Repeat('\b', 13) + "\r\r" + keys::Alt('q') + "\rk1end");
     station.window->Shows("K1END");
@@ -100,7 +103,7 @@ void LoggerIdle(benchmark::State& state) {
     state.counters["wake-ups/s"] = (ProcessFigure(process, "voluntary_ctxt_switches") - before) / Watched.count();
     state.counters["peak MB"] = ProcessFigure(process, "VmHWM") / 1024;
 }
-BENCHMARK(LoggerIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(LoggerIdle)->Arg(1000)->Arg(9990)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vesk::test

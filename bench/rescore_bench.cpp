@@ -27,7 +27,7 @@ void RescoreInTerminal(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range());
 }
-BENCHMARK(RescoreInTerminal)->Arg(1000)->Arg(5000)->Arg(9990)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RescoreInTerminal)->Arg(1000)->Arg(9990)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vesk::test
