@@ -98,5 +98,25 @@ TEST_F(Mishap, AKillAtAnyMomentLosesNoQsoThatWasShown) {
     RecordProperty("kills_after_the_write", landed);
 }
 
+TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
+    const auto device = drives.Home() / "tnc";
+    ReplaceFile(drives.Home() / "host.conf", "COM1 = tnc", false);
+    Pty before;
+    Pty after;
+    std::filesystem::create_symlink(before.Device(), device);
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+
+    std::filesystem::remove(device);
+    before.Unplug();
+    window->Type("K1AAA\r05\r");
+    ASSERT_TRUE(window->Shows("K1AAA", 6));
+
+    std::filesystem::create_symlink(after.Device(), device);
+    after.Send("BACK AGAIN");
+    ASSERT_TRUE(window->Shows("BACK AGAIN", 20));
+    window->Type(F(6));
+    EXPECT_EQ(after.TakeUntil("<1.3>"), "<1.2>ITEM 4 OH2XYZ <1.3>");
+}
+
 }  // namespace
 }  // namespace vesk::test
