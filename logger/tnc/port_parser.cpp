@@ -34,9 +34,11 @@ PortText PortParser::ReadMarker(char byte) {
 }
 
 PortText PortParser::ReadText(char byte) {
-    if (byte == ascii::Cr && held_.empty()) {
+    if (byte == ascii::Cr) {
+        // No prompt holds a line end, and the next line may begin with one.
+        PortText line_so_far = held_.empty() ? PortText{port_, {}} : Release();
         cr_held_ = true;
-        return {port_, {}};
+        return line_so_far;
     }
     held_ += byte;
     if (held_ == "p1 ") {

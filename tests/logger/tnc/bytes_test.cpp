@@ -133,6 +133,7 @@ TEST(Receiver, FollowsThePortsOfADualPortTnc) {
     } cases[] = {
         {"CQ\r\n|A: hello {\r|0: DE K1A", {"CQ", "DE K1A"}, {"hello {"}},
         {"CQ\rp2 spot\rp1 \rTU", {"CQ", "TU"}, {"spot"}},
+        {"5 up\r\np2 spot\r", {"5 up"}, {"spot"}},
         {"a|B: xyz copy up\rok", {"az copy up", "ok"}, {}},
     };
     for (const auto& [bytes, hf, packet] : cases) {
