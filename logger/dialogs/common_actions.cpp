@@ -85,7 +85,7 @@ void CommonActions::CopyScreenToLog() {
 }
 
 void CommonActions::SendInfoFile() {
-    const std::optional<std::string> name = AskInfoFile(pc_.screen, input_);
+    const std::optional<std::string> name = AskInfoFile(pc_.screen, pc_.keyboard);
     windows_.DrawWindows();
     if (!name) return;
     if (const std::optional<Lines> lines = ReadFileToSend(pc_.drives, *name, ShortestInfoFile)) {

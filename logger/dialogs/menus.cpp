@@ -109,9 +109,10 @@ std::string AskNextCall(Screen& screen, InputReader& input, MainMode mode) {
     }
 }
 
-std::optional<std::string> AskInfoFile(Screen& screen, InputReader& input) {
+std::optional<std::string> AskInfoFile(Screen& screen, Keyboard& keyboard) {
     ShowMenu(screen, PageRows + 1, InfoMenu, {Hue::Grey, Hue::Magenta});
-    const char key = input.ReadMenuKey();
+    // The menu stands in the HF window, so received text has to wait.
+    const char key = keyboard.WaitForKey().character;
     return key >= '1' && key <= '4' ? std::optional{Concat("INFO", key, ".HAM")} : std::nullopt;
 }
 

@@ -15,7 +15,7 @@ std::optional<std::string> AskSelcal(Screen& screen, InputReader& input, const T
 std::optional<Band> AskBand(Screen& screen, InputReader& input, TncId tnc);
 std::string AskNextCall(Screen& screen, InputReader& input, MainMode mode);
 /// The name of one of the four info files.
-std::optional<std::string> AskInfoFile(Screen& screen, InputReader& input);
+std::optional<std::string> AskInfoFile(Screen& screen, Keyboard& keyboard);
 
 /// The lines of a file to be sent. Nothing when it cannot be read or is shorter or longer than such a file may be.
 std::optional<Lines> ReadFileToSend(const Drives& drives, std::string_view name, int shortest);

@@ -14,14 +14,6 @@ constexpr int LongestTypedLine = 78;
 constexpr char HighestPskControl = 14;
 constexpr Position QtcMessage{2, 1};
 
-/// After these a group of QTCs, or the message that there is none, stays on the screen.
-bool KeepsScreen(Action action) {
-    using enum Action;
-    constexpr Action Keeping[] = {None,      Refuse,           CursorUp, CursorLeft, CursorRight, CursorDown,
-                                  StartQtcs, InsertWorkedCall, Xmit,     Over,       SecondOver};
-    return std::ranges::count(Keeping, action) > 0;
-}
-
 }  // namespace
 
 void Terminal::RunTerminal() {
@@ -41,6 +33,7 @@ void Terminal::RunTerminal() {
         if (const Position* const click = std::get_if<Position>(&event); click && click->row != InputLine::Row) {
             ResendScreenLine(*click, LineEnd::Silent);
         }
+        if (line_.Column() > LongestTypedLine) EndLine();
     }
     Leave();
     terminal_tnc_ = std::exchange(tncs_.State().active, qso_screen_tnc);
@@ -74,7 +67,7 @@ void Terminal::Dispatch(BarKey key) {
         screen_.Draw(typed);
     }
     FailingWith(route.rr, [&] { Run(route.action, key); });
-    if (KeepsScreen(route.action) || qtc_.InSession()) return;
+    if (!route.redraws_terminal) return;
     // The action may have cleared the screen, started the line anew or added to it.
     typed = Left(typed, line_.Column() - 1) + Mid(line_.Text(), Length(typed) + 1);
     screen_.Draw(typed);
@@ -99,7 +92,9 @@ void Terminal::Run(Action action, BarKey key) {
         case Action::SwitchPage:
             view_.screen = view_.screen == ScreenId::TerminalPage1 ? ScreenId::TerminalPage2 : ScreenId::TerminalPage1;
             return;
-        default: resend_row_.reset(); return actions_.Run(action, key);
+        case Action::Stop:
+        case Action::StopCommand: resend_row_.reset(); [[fallthrough]];
+        default: return actions_.Run(action, key);
     }
 }
 
@@ -128,7 +123,9 @@ void Terminal::SendExtraCommand(TncCommand command) {
     const Submode submode = tncs_.Mode().submode;
     if (IsKeyedByHand(submode) && !transmitter_.IsTransmitting()) return;
     tncs_.SendTncCommand(command);
-    if (submode != Submode::Amtor && submode != Submode::Pactor) transmitter_.ResetInput();
+    if (submode == Submode::Amtor || submode == Submode::Pactor) return;
+    transmitter_.ResetInput();
+    resend_row_.reset();
 }
 
 // Typing
@@ -147,8 +144,8 @@ void Terminal::TypeKey(char key) {
         line_.ClearTxLine();
         return ResendScreenLine({*resend_row_, 1}, key == ascii::Enter ? LineEnd::NewLine : LineEnd::Silent);
     }
-    if (key != ascii::Enter) TypeCharacter(*character);
-    if (key == ascii::Enter || line_.Column() > LongestTypedLine) EndLine();
+    if (key == ascii::Enter) return EndLine();
+    TypeCharacter(*character);
 }
 
 void Terminal::TypeCharacter(char character) {

@@ -54,9 +54,8 @@ bool IsOnBar(BarKey key) { return key.group <= KeyGroup::Lower; }
 bool IsOneOf(BarKey key, std::initializer_list<int> numbers) { return std::ranges::count(numbers, key.number) > 0; }
 Action In(const Table& table, BarKey key) { return table.at(static_cast<std::size_t>(key.number - 1)); }
 
-bool PassesDuringEdit(BarKey key) {
-    return key == BarKey{KeyGroup::Modes, 1} || (key.group == KeyGroup::Commands && IsOneOf(key, {1, 2, 3, 4}));
-}
+bool IsArrow(BarKey key) { return key.group == KeyGroup::Commands && IsOneOf(key, {1, 2, 3, 4}); }
+bool PassesDuringEdit(BarKey key) { return key == BarKey{KeyGroup::Modes, 1} || IsArrow(key); }
 
 Route TerminalRoute(BarKey key, KeyContext context) {
     Route route{.ends_qtc_session = context.qtc_session && !IsUpper(key) && IsOneOf(key, {2, 5, 9}),
@@ -64,6 +63,8 @@ Route TerminalRoute(BarKey key, KeyContext context) {
     if (IsOnBar(key)) route.action = In(IsUpper(key) ? TerminalUpper : TerminalLower, key);
     const bool held_back = context.qtc_session && !route.ends_qtc_session && IsOneOf(key, {4, 5, 6, 8});
     if (held_back || (route.action == Quit && context.dual_port)) route.action = Refuse;
+    const bool session_goes_on = context.qtc_session && !route.ends_qtc_session && route.action != ChangeQtcGroup;
+    route.redraws_terminal = !session_goes_on && key.number != 2 && !(IsUpper(key) && IsOneOf(key, {5, 7, 10, 11, 12}));
     return route;
 }
 
@@ -99,6 +100,7 @@ Route RouteKey(BarKey key, KeyContext context) {
         route.action = In(IsUpper(key) ? QsoUpper : QsoLower, key);
     } else {
         route.action = In(key.group == KeyGroup::Modes ? ModeTable : CommandTable, key);
+        route.redraws_terminal = !IsArrow(key) && route.action != Refuse;
     }
     route.rr = (terminal_bar ? 1000 : 100) * static_cast<int>(key.group) + key.number;
     return route;

@@ -50,7 +50,8 @@ struct Route {
     Action action = Action::None;
     bool ends_qtc_session = false;
     bool stops_roll = false;
-    int rr = 0;  ///< names the key in an error line
+    bool redraws_terminal = false;  ///< which takes a group of QTCs, or the message that there is none, off the screen
+    int rr = 0;                     ///< names the key in an error line
 };
 
 Route RouteKey(BarKey key, KeyContext context);

@@ -1,6 +1,7 @@
 #include "logger/tnc/tnc_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "logger/tnc/host_frame.h"
 
@@ -90,13 +91,15 @@ void TncControl::SendTncCommand(TncId tnc, Submode submode, TncCommand command) 
     }
 }
 
-/// A command that sets the TNC up for HF, which takes a single port off packet.
-void TncControl::SelectTncCommand(Submode submode, TncCommand command) {
+/// A command that sets the TNC up for HF, which takes a single port off packet. In AMTOR and PACTOR the first one
+/// without a station to link with is that of the broadcast form.
+void TncControl::SelectTncCommand(TncCommand command) {
     if (setup_.IsSinglePort()) {
         state_.packet = PacketState::Hf;
         state_.cluster_connected = false;
     }
-    SendTncCommand(state_.active, submode, command);
+    const bool broadcast = !HasTarget() && std::exchange(mode_just_chosen_, false);
+    SendTncCommand(state_.active, broadcast ? BroadcastForm(mode_.submode) : mode_.submode, command);
 }
 
 void TncControl::SendText(std::string_view text) {
@@ -110,6 +113,7 @@ void TncControl::SendDspMode() {
 
 void TncControl::SelectMode(ModeEntry entry, const std::string& target) {
     const ModeChoice& choice = *std::ranges::find(ModeChoices, entry, &ModeChoice::entry);
+    const std::string rst_in_rtty{mode_.main == MainMode::Ssb ? DefaultRst(Mode::Rtty) : mode_.rst_sent};
     mode_.hell = entry == ModeEntry::Hell || (mode_.hell && entry == ModeEntry::Psk31);
     mode_.main = choice.main;
     mode_.submode = choice.submode;
@@ -118,14 +122,15 @@ void TncControl::SelectMode(ModeEntry entry, const std::string& target) {
 
     if (setup_.SoundCard() == state_.active && IsModemFunction(choice.submode)) {
         SendTncCommand(TncCommand::SetMode);
-        mode_ = {.saved_speed_index = mode_.saved_speed_index};
+        mode_ = {.saved_speed_index = mode_.saved_speed_index, .rst_sent = rst_in_rtty};
         return;
     }
     second_stop_due_ = false;
     if (!IsKeyedByHand(mode_.submode)) mode_.speed_index = mode_.saved_speed_index;
     if (mode_.main == MainMode::Psk31 && !setup_.IsDualPort()) mode_.submode = Submode::Gtor;
     mode_.rst_sent = DefaultRst(mode_.LogMode());
-    SelectTncCommand(HasTarget() ? mode_.submode : BroadcastForm(mode_.submode), TncCommand::SetMode);
+    mode_just_chosen_ = true;
+    SelectTncCommand(TncCommand::SetMode);
 }
 
 void TncControl::AimAt(ModeEntry entry, const std::string& target) {
@@ -151,12 +156,12 @@ void TncControl::StepSpeed(TncCommand direction) {
     index = std::clamp(index + (direction == TncCommand::SpeedUp ? 1 : -1), OperatingMode::SlowestSpeed,
                        OperatingMode::FastestSpeed);
     mode_.speed_index = index;
-    SelectTncCommand(mode_.submode, direction);
+    SelectTncCommand(direction);
 }
 
 void TncControl::ToggleInvertFlag() {
     Settings().inverted = !Settings().inverted;
-    SelectTncCommand(mode_.submode, Settings().inverted ? TncCommand::InvertOn : TncCommand::InvertOff);
+    SelectTncCommand(Settings().inverted ? TncCommand::InvertOn : TncCommand::InvertOff);
 }
 
 void TncControl::SendStopCommand() {

@@ -76,7 +76,7 @@ public:
 
 private:
     void SendTncCommand(TncId tnc, Submode submode, TncCommand command);
-    void SelectTncCommand(Submode submode, TncCommand command);
+    void SelectTncCommand(TncCommand command);
     CommandValues ValuesFor(TncId tnc) const;
     void AimAt(ModeEntry entry, const std::string& target);
     bool HasTarget() const;
@@ -94,6 +94,7 @@ private:
     std::string pactor_target_;
     bool selcal_target_set_ = false;
     bool pactor_target_set_ = false;
+    bool mode_just_chosen_ = false;
     bool second_stop_due_ = false;
 };
 

@@ -55,7 +55,8 @@ void Transmitter::SwitchToTransmit() {
     // A PTC-II has PSK31 in the place of G-TOR, and that has to be keyed.
     const bool has_ptc = !setup.IsDualPort() && (setup.IsPtc(TncId::Tnc1) || setup.IsPtc(TncId::Tnc2));
     transmitting_ = true;
-    if (submode != Submode::Pactor && (submode != Submode::Gtor || has_ptc)) tncs_.SendTncCommand(TncCommand::Transmit);
+    const bool keys_itself = submode == Submode::Pactor || (submode == Submode::Gtor && !has_ptc);
+    if (!keys_itself && !IsListening(submode)) tncs_.SendTncCommand(TncCommand::Transmit);
 }
 
 void Transmitter::EndTransmission() {

@@ -25,6 +25,7 @@ TEST(Keys, SendTheirCommandsAndShowTheirSettings) {
         {{AltA, 'k', '\r'}, "", "Mode...  RTTY", 1},
         {{AltE, F6}, "<9.1><9.2>ITEM 4 OH2XYZ <9.3>", "Mode...PACTOR"},
         {{'K', '1', 'A', '\r', AltL}, "<1.2>ITEM 33 <1.3><5.1>", "K1A ▀<<**Call"},
+        {{'K', '1', '\r', AltE, F1, F1, AltF8, AltF8}, "<1.2>ITEM 33 <1.3><5.1><5.5><5.6><9.7><5.8>", "PACTOR"},
         {{AltV, F6}, "<9.1>", "Mode... P-FEC", 1},
         {{AltJ, F7}, "<3.1>", "Mode...LAMTOR"},
         {{ShiftF8, ShiftF8, ShiftF8}, "<1.7><1.8><1.7>", "Inv=ON"},
@@ -71,15 +72,16 @@ TEST(TwoTncs, EachHasItsBandAndBothAreHeardWhileOneSends) {
 }
 
 TEST(SoundCard, TakesModeKeysAsFilterCommandsAndShowsTheTuningBar) {
-    LoggerPc pc;
+    LoggerPc pc{Everyday};
     Lines config = SampleStationConfig(TncType::SoundCard);
     config[2].replace(1, 5, "╨\x01"_cp);
     pc.drives.WriteLines(StationConfigName, config);
     pc.Load();
-    pc.PressAll({Scan::AltW, Scan::AltH, Scan::AltX});
+    pc.PressAll({Scan::ShiftF7, Scan::AltW, Scan::AltH, Scan::AltX});
     EXPECT_EQ(pc.Sent("FOSSIL"), "\x01\x12\x01\x12") << "once for the key, and again after the help";
     EXPECT_EQ(pc.TakeBeeps(), 1);
     EXPECT_THAT(pc.Row(1), HasSubstr("Mode...  RTTY"));
+    EXPECT_THAT(pc.Row(25), HasSubstr("RST589"));
     EXPECT_THAT(pc.Row(21), HasSubstr("DSP-Auto RX -- Free Narrow"));
     pc.Receive("FOSSIL", "\x02\x8B\x05");
     EXPECT_EQ(pc.TextAt(24, 20, 13), "    █    _█_ ");
@@ -111,6 +113,37 @@ TEST(Terminal, RollsAndRefusesWhatADualPortTncLacks) {
     EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1023"));
 }
 
+TEST(Windows, ShareTheScreenAsTheTncsAllow) {
+    using enum TncType;
+    using Scan::AltM, Scan::AltX, Scan::F1, Scan::F2, Scan::F3, Scan::F4;
+    const struct {
+        TncType first, second;
+        std::vector<Key> keys;
+        std::vector<std::pair<int, Hue>> from_row;  ///< where each background begins, down to row 20
+    } cases[] = {
+        {PlainText, None, {F4}, {{9, Hue::Blue}}},
+        {KamHost, None, {}, {{9, Hue::LightCyan}, {13, Hue::Blue}}},
+        {KamHost, None, {F4}, {{9, Hue::Blue}}},
+        {KamHost, PlainText, {F4, F4}, {{9, Hue::LightCyan}, {11, Hue::Brown}, {15, Hue::Blue}}},
+        {PlainText, PlainText, {F3}, {{9, Hue::Blue}, {13, Hue::Brown}}},
+        {PlainText, PlainText, {AltX, AltM, F1, F3}, {{9, Hue::LightCyan}, {13, Hue::Blue}}},
+        {DualPort, SoundCard, {F2, F3, F4}, {{1, Hue::Blue}, {5, Hue::Brown}}},
+        {DualPort, None, {F2, F4, F4}, {{1, Hue::LightCyan}, {15, Hue::Blue}}},
+    };
+    for (const auto& [first, second, keys, from_row] : cases) {
+        LoggerPc pc;
+        pc.SetTncs(first, second);
+        pc.Load();
+        for (const Key key : keys) pc.Press(key);
+        std::vector<std::pair<int, Hue>> seen;
+        for (int row = from_row.front().first; row <= 20; ++row) {
+            const Hue background = pc.ColourAt(row, 1).background;
+            if (seen.empty() || seen.back().second != background) seen.emplace_back(row, background);
+        }
+        EXPECT_EQ(seen, from_row) << pc.Text();
+    }
+}
+
 TEST(Terminal, SendsLinesRowsAndSingleKeys) {
     using enum Scan;
     const struct {
@@ -121,11 +154,14 @@ TEST(Terminal, SendsLinesRowsAndSingleKeys) {
         {{'a', F6, 'b', '\r', 'c', F11, F11}, "<1.2>AB\rC<1.12>"},
         {{F7, '\r', ascii::Esc}, "<1.2> DE OH2XYZ \r<1.4>"},
         {{Up, Up, Down, '\r', F2}, "<1.2>PAGE 1 ROW 14\r<1.4>"},
-        {{F6, Up, 'x'}, "<1.2>PAGE 2 ROW 14"},
+        {{F6, Up, ShiftF9, 'x'}, "<1.9><1.2>PAGE 2 ROW 14"},
+        {{Up, F1, 'x'}, "<1.5>"},
+        {{ShiftF11, F6, '1', '\r'}, "<1.2>1\r"},
         {{AltW, "ö"_ch, '\r'}, "<0.1><0.2>Ö\r"},
         {{AltE, 'h', 'i', F10, F12}, "<9.1>hi<5.11><5.13>"},
         {{AltP, '\x05', 'a'}, "<7.1>\x05"},
         {{ascii::CtrlC, 'm', 'y', ascii::Esc, '\r'}, "my\x1b\r"},
+        {{AltJ, 'a', '\r', ascii::CtrlC, F1, 'b', '\r'}, "<3.1><3.5>b\r"},
     };
     for (const auto& [keys, sent] : cases) {
         LoggerPc pc;
@@ -143,6 +179,9 @@ TEST(Terminal, SendsAFullLineAClickedRowAndAnInfoFile) {
     pc.Press(Scan::F2);
     pc.Type(Repeat('X', 78));
     EXPECT_EQ(pc.Sent(), "<1.2>" + Repeat('X', 78) + '\r');
+    pc.Type(Repeat('X', 77));
+    pc.Press(Scan::F7);
+    EXPECT_EQ(pc.Sent(), Repeat('X', 77) + " DE OH2XYZ \r");
     pc.Receive("COM1", "UR   599  TU");
     pc.ClickAt(20, 4);
     EXPECT_EQ(pc.Sent(), " 599 TU ");
@@ -202,7 +241,9 @@ TEST_F(Qtcs, AShortGroupCountsTheLinesSentAndAHighPointerKeepsItsDigits) {
     for (int n = 0; n < 1000; ++n) qsos.push_back(Qso("K" + std::to_string(n)));  // without a number
     qsos.push_back(Qso("JA1A", Band::Mhz7, "012"));
     Load(qsos);
-    pc.PressAll({Scan::F5, Scan::F2, '\r'});
+    pc.PressAll({Scan::F5, Scan::AltX});
+    EXPECT_THAT(pc.Row(23), HasSubstr("tx.QTC")) << "that key ends the session";
+    pc.PressAll({Scan::F2, '\r'});
     EXPECT_EQ(pc.TakeBeeps(), 1);
     EXPECT_EQ(QtcNoteOf(pc.LogRowAt(1003)), "QTC 1");
     EXPECT_EQ(Counters(), "1003 2 ");
@@ -255,6 +296,20 @@ TEST(Cluster, SpotsSendsFilesAndLogs) {
     pc.PressAll({Scan::AltM, Scan::AltD, Scan::AltF});
     EXPECT_EQ(pc.Row(25), "[Alt]+ Mode=  ----- spy mode -----       Help  Filter=Y  Log=Y  Beep=Y  F1=MAIN");
     EXPECT_EQ(pc.TakeBeeps(), 1);
+}
+
+TEST(Cluster, ShowsTheAnswersOfADualPortTncInCommandModeAndRunsItsOtherKeys) {
+    LoggerPc pc;
+    pc.SetTncs(TncType::DualPort);
+    pc.Load();
+    pc.PressAll({Scan::AltX, 'x', ascii::Esc, ascii::CtrlC, 'M', 'H', '\r', Scan::AltQ});
+    pc.Receive("COM1", "OH2K heard\r\ncmd:");
+    EXPECT_EQ(pc.Row(23), "OH2K heard") << "in spy mode too";
+    EXPECT_THAT(pc.Row(25), HasSubstr("TNC-1 COMMAND MODE!"));
+    pc.PressAll({Scan::AltC, Scan::AltH, Scan::F10});
+    EXPECT_THAT(pc.CopyLog(), HasSubstr("OH2K heard"));
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKHELP.EXE CLUSTER.HLP"));
+    EXPECT_EQ(pc.Sent(), "|A\x03MH\r|0");
 }
 
 TEST(AnyStation, SurvivesRandomKeysClicksAndNoise) {
