@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "logger/records/suite_error.h"
+#include "logger/files/failure.h"
 
 namespace vesk::logger {
 namespace {
@@ -27,14 +27,16 @@ void DosMenu::RunDosMenu() {
     if (!command) return;
     const int last_row = logbook_.LastRow();
     companions_.RunBeforeShellHook();
+    const Drives in_working_folder = pc_.drives;
     for (; command; command = AskCommand()) RunCommand(*command);
+    pc_.drives = in_working_folder;  // after a CD the next QSO would go into another log
 
     logbook_.Reopen();
     copy_log_.OpenCopyLog();
     companions_.RunAfterShellHook();
     messages_.Reload(logbook_.Log().Header());
     logbook_.ChangeRules(messages_.File().rules);
-    if (logbook_.LastRow() != last_row) throw SuiteError{ErrorNumber::LogChanged};
+    if (logbook_.LastRow() != last_row) throw Failure{{ErrorNumber::LogChanged}};
 }
 
 /// Nothing when the operator leaves.

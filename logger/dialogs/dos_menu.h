@@ -13,7 +13,7 @@ public:
     DosMenu(Pc& pc, Logbook& logbook, Messages& messages, CopyLog& copy_log, Companions& companions)
         : pc_(pc), logbook_(logbook), messages_(messages), copy_log_(copy_log), companions_(companions) {}
 
-    /// Throws `SuiteError` 1015 when a command has added or removed QSOs.
+    /// Throws `Failure` 1015 when a command has added or removed QSOs.
     void RunDosMenu();
 
 private:

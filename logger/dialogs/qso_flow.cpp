@@ -1,5 +1,6 @@
 #include "logger/dialogs/qso_flow.h"
 
+#include "logger/files/failure.h"
 #include "logger/keys/typed_text.h"
 #include "logger/qso/look_up.h"
 #include "logger/records/suite_error.h"
@@ -21,7 +22,7 @@ void QsoFlow::MainLoop() {
         if (key.character) TypeKey(*key.character);
         if (key.action == Action::CursorLeft) line_.MoveTo(line_.Column() - 1);
         if (key.action == Action::CursorRight) line_.MoveTo(line_.Column() + 1);
-        if (key.action == Action::EditLastQso) EditLastQso();
+        if (key.action == Action::EditLastQso) FailingWith(key.rr, [this] { EditLastQso(); });
         if (qso_.progress.stopped) ResetQso();
     }
 }
@@ -168,7 +169,7 @@ void QsoFlow::EditLastQso() {
     qso_.progress.edited = row;
     qso_.call = FullCall(row);
     qso_.name = logbook_.Names().LookUpName(qso_.call);
-    qso_.countries = logbook_.Scoring().LookUpPrefix(qso_.call, BandOf(row));
+    qso_.countries = logbook_.Scoring().LookUpPrefix(qso_.call, tncs_.Settings().band);
     qso_screen_.ShowEditedQso(row);
     if (entry_.EditExchange()) {
         logbook_.ReplaceLastQso(FinishedRow());

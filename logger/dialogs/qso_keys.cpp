@@ -66,7 +66,9 @@ Keystroke QsoKeys::Dispatch(BarKey key) {
     const Route route = actions_.RouteOf(key);
     const Action action = route.action;
     if (action == Action::CursorLeft || action == Action::CursorRight) return {.action = action};
-    if (action == Action::EditLastQso && qso_.IsIdle() && logbook_.Log().QsoCount() > 0) return {.action = action};
+    if (action == Action::EditLastQso && qso_.IsIdle() && logbook_.Log().QsoCount() > 0) {
+        return {.action = action, .rr = route.rr};
+    }
 
     const std::optional<Video> saved = qso_screen_.SaveQsoScreen();
     FailingWith(route.rr, [&] { Run(action, key); });

@@ -11,6 +11,7 @@ namespace vesk::logger {
 struct Keystroke {
     std::optional<char> character = std::nullopt;
     Action action = Action::None;  ///< an arrow, or the edit of the last QSO
+    int rr = 0;                    ///< names the action's key in an error line
 };
 
 /// Reads the keys of the QSO screen and runs their actions.

@@ -11,8 +11,8 @@ namespace vesk::logger {
 /// What ends a run through the error exit.
 struct Failure {
     SuiteError error;
-    ErrorCode code;
-    std::string reason;  ///< names the file or device that failed
+    ErrorCode code = ErrorCode::None;
+    std::string reason = {};  ///< names the file or device that failed
 
     /// The three numbers as VESKSUB takes them, each behind a blank.
     std::string Numbers() const;
@@ -24,7 +24,7 @@ void FailingWith(int rr, Action action) {
     try {
         action();
     } catch (const SuiteError& error) {
-        throw Failure{{error.number, error.rr != 0 ? error.rr : rr}, ErrorCode::None, {}};
+        throw Failure{{error.number, error.rr != 0 ? error.rr : rr}};
     } catch (const PcError& error) {
         throw Failure{{ErrorNumber::RunTimeError, rr}, error.Code(), error.what()};
     }

@@ -18,7 +18,7 @@ void Messages::Load(const LogRow& header, int retries) {
     try {
         file_ = LoadMessageLines(pc_.drives, name_, build_);
     } catch (const SuiteError& error) {
-        if (retries == 0) throw;
+        if (retries == 0) throw Failure{error};  // its RR is read as a row of the file, so no key may stand there
         ShowWarning(pc_, error.number, " 00" + NumText(error.rr));
         AskForName();
         return Load(header, retries - 1);

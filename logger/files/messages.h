@@ -17,7 +17,7 @@ public:
     const std::string& Name() const { return name_; }
 
     // Each warns when the file is for another contest than the log with that header. After a bad file the operator
-    // may choose another, twice; then its `SuiteError` is thrown.
+    // may choose another, twice; then a `Failure` is thrown.
     void LoadCurrentContest(const LogRow& header, bool may_retry);
     void Reload(const LogRow& header) { Load(header, MostRetries); }
     void ChooseMessageFile(const LogRow& header);

@@ -95,6 +95,16 @@ TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackup) {
     EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("K1ABC"));
 }
 
+TEST(ErrorExit, NamesTheKeyWhoseActionFailed) {
+    LoggerPc pc;
+    pc.LoadInCqMode();
+    pc.Type("K1ABC\r05\r");
+    pc.drives.Remove(LogFileName);
+    pc.drives.MakeFolder(LogFileName);
+    pc.PressAll({Scan::ShiftF2, '\r'});
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre(testing::EndsWith(" 2502")));
+}
+
 TEST(Warnings, NeitherTheBackupNorTheCopyLogStopsTheContest) {
     LoggerPc pc;
     pc.Configure(config_line::BackupDrive, "A");
@@ -136,7 +146,7 @@ TEST(MessageFiles, AnotherCanBeChosenAndTheThirdBadOneEndsTheRun) {
     pc.PressAll({Scan::F2, Scan::F7});
     EXPECT_EQ(pc.Sent(), "<1.2>OTHER<1.3>");
     pc.PressAll({Scan::F2, Scan::ShiftF5, 'x', 'y', 'z'});
-    EXPECT_EQ(pc.TakeLaunches().back(), "VESKSUB.EXE 1014 0 25005");
+    EXPECT_EQ(pc.TakeLaunches().back(), "VESKSUB.EXE 1014 0 0");
 }
 
 TEST(DosMenu, RunsCommandsAndEndsTheRunWhenTheLogHasChanged) {
@@ -144,7 +154,7 @@ TEST(DosMenu, RunsCommandsAndEndsTheRunWhenTheLogHasChanged) {
         LogRow written;
         std::string error;
         std::string header;
-    } cases[] = {{Qso("K1ABC"), "VESKSUB.EXE 1015 0 23008", " 3    "},
+    } cases[] = {{Qso("K1ABC"), "VESKSUB.EXE 1015 0 0", " 3    "},
                  {LogRow{"damaged"}, "VESKSUB.EXE 1002 0 2", " 2    "}};
     for (const auto& [written, error, header] : cases) {
         LoggerPc pc;
@@ -162,6 +172,21 @@ TEST(DosMenu, RunsCommandsAndEndsTheRunWhenTheLogHasChanged) {
         EXPECT_EQ(pc.LogRowAt(1)[header_row::NextFreeRow], header);
         EXPECT_EQ(IsBlank(pc.LogRowAt(1)[header_row::SaveTime]), header == " 2    ");
     }
+}
+
+TEST(DosMenu, AChangeOfFolderEndsWithTheMenu) {
+    LoggerPc pc;
+    Drives other = pc.drives;
+    other.MakeFolder("\\OTHER");
+    other.ChangeFolder("\\OTHER");
+    WriteSampleFolder(other, CqWw);
+    pc.LoadInCqMode();
+    pc.PressAll({Scan::F2, Scan::F8});
+    pc.Type("cd \\other\r\r");
+    pc.Press(Scan::F2);
+    pc.Type("K1ABC\r05\r");
+    EXPECT_EQ(pc.QsoCount(), 1);
+    EXPECT_EQ(LogFile{other}.QsoCount(), 0);
 }
 
 TEST(HangUp, StopsTheTransmitterAndSavesWhereverItComes) {
