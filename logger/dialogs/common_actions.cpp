@@ -72,10 +72,6 @@ void CommonActions::SelectMode(ModeEntry entry) {
     if (!target) return;
     tncs_.SelectMode(entry, *target);
     if (view_.OnTerminal()) transmitter_.ResetInput();
-    if (std::optional<LogRow>& edited = qso_.progress.edited) {
-        edited->Set(qso_row::ModeDigit, Digit(tncs_.Mode().LogMode()));
-        edited->Set(qso_row::RstSent, tncs_.Mode().rst_sent);
-    }
 }
 
 void CommonActions::CopyScreenToLog() {

@@ -103,10 +103,11 @@ LogRow EntryLine::Row() const {
     if (!qso_.progress.edited) {
         row.Set(qso_row::Date, qso_.start.ddmmyy);
         row.Set(qso_row::StartTime, qso_.start.hhmm);
-        row.Set(qso_row::RstSent, tncs_.Mode().rst_sent);
-        row.Set(qso_row::BandDigit, Digit(tncs_.Settings().band));
-        row.Set(qso_row::ModeDigit, Digit(tncs_.Mode().LogMode()));
     }
+    // An edited QSO takes these too: that is how a forgotten change of band or mode is put right.
+    row.Set(qso_row::RstSent, tncs_.Mode().rst_sent);
+    row.Set(qso_row::BandDigit, Digit(tncs_.Settings().band));
+    row.Set(qso_row::ModeDigit, Digit(tncs_.Mode().LogMode()));
     SetFullCall(row, qso_.call);
     row.Set(qso_row::RstReceived, LeadingRun(typed(RstReceived), LowestCallCharacter));
     row.Set(qso_row::Exchange, typed(Exchange));

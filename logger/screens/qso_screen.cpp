@@ -18,6 +18,7 @@ constexpr int StationColumn = 53;
 constexpr int SettingsColumn = 68;
 constexpr int CountryRows = 4;
 constexpr int CountryNameWidth = 17;
+constexpr Field NewMark{50, 52};
 
 std::string_view BandLabel(Band band) {
     return "  1 3½  7 14 10 21 28 18 24 50"_cp.substr(3 * static_cast<std::size_t>(band), 3);
@@ -62,10 +63,26 @@ std::optional<Video> QsoScreen::SaveQsoScreen() const {
 void QsoScreen::RestoreQsoScreen(const std::optional<Video>& saved) {
     if (!saved) return Draw();
     screen_.Restore(*saved);
+    PaintRestoredQso();
     DrawFKeyBar(screen_);
     windows_.DrawWindows();
     ShowFields();
     line_.ShowInputStatus();
+}
+
+/// A QSO that has been waiting behind another screen comes back in plain colours, with all its fields on red.
+void QsoScreen::PaintRestoredQso() {
+    using namespace entry_line;
+    const auto paint = [this](int row, Field field, Colour colour) {
+        screen_.PrintAt(row, field.first, screen_.TextAt(row, field.first, field.Width()), colour);
+    };
+    for (int row = 1; row <= CountryRows; ++row) {
+        paint(row, {1, TitleWidth}, Normal);
+        if (screen_.CharAt(row, NewMark.first) == 'N') paint(row, NewMark, Blinking(Normal));
+    }
+    for (const Field field : {Call, Field{RstReceived.first, ReceivedNumber.last}, Exchange}) {
+        paint(Row, field, colour::YellowOnRed);
+    }
 }
 
 void QsoScreen::DrawTitleAndLogHeader() {
@@ -93,9 +110,7 @@ void QsoScreen::DrawEmptyEntryLine() {
 void QsoScreen::ShowFields() {
     ShowStationFields();
     ShowFKeyBarFields();
-    const std::optional<LogRow>& edited = qso_.progress.edited;
-    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first,
-                    edited ? (*edited)[qso_row::RstSent] : tncs_.Mode().rst_sent, Normal);
+    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first, tncs_.Mode().rst_sent, Normal);
     ShowStatusRow();
 }
 
@@ -180,9 +195,11 @@ void QsoScreen::ShowCall() { screen_.PrintAt(entry_line::Row, entry_line::Call.f
 
 void QsoScreen::ShowPreview(const Score& score) {
     using namespace entry_line;
-    if (logbook_.Scoring().Rules().multipliers.wpx) {
+    const bool wpx = logbook_.Scoring().Rules().multipliers.wpx;
+    if (wpx) {
         screen_.PrintAt(Row, WpxPrefixColumn, score.wpx_prefix, score.new_keys.empty() ? Normal : colour::WhiteOnGreen);
-    } else {
+    }
+    if (!wpx || qso_.progress.call_corrected) {
         screen_.PrintAt(Row, PointerColumn, score.row[qso_row::CountryPointer], colour::YellowOnGreen);
     }
 }

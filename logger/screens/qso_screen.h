@@ -15,6 +15,7 @@ inline constexpr int Row = 7;
 inline constexpr Field Call{13, 25};
 inline constexpr Field RstSent{28, 30};
 inline constexpr Field RstReceived{32, 34};
+inline constexpr Field ReceivedNumber{35, 38};
 inline constexpr Field Exchange{40, 69};
 inline constexpr int SecondItemColumn = 44;
 inline constexpr int WpxPrefixColumn = 62;
@@ -64,6 +65,7 @@ public:
     void ShowNameFileFull();
 
 private:
+    void PaintRestoredQso();
     void DrawTitleAndLogHeader();
     void DrawEmptyEntryLine();
     void ShowStationFields();

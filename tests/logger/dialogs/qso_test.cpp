@@ -118,6 +118,22 @@ TEST(EntryLine, ACorrectedCallIsLookedUpSentAgainAndLogged) {
     EXPECT_EQ(pc.LogRowAt(2)[qso_row::Marks], "Z15     C130");
 }
 
+TEST(EntryLine, ShowsThePrefixAndComesBackOnRedFromAnotherScreen) {
+    LoggerPc pc{CqWw, "WD"};
+    pc.LoadInCqMode();
+    pc.Type("K1ABC\r");
+    EXPECT_EQ(pc.TextAt(7, 62, 8), "K1      ");
+    pc.Type(Repeat('\b', 13) + "W2\r");
+    EXPECT_EQ(pc.TextAt(7, 62, 8), "W2  C099");
+    EXPECT_EQ(pc.ColourAt(1, 50), Blinking(colour::WhiteOnGreen));
+
+    const std::string entry_line = pc.Row(7);
+    pc.PressAll({Scan::F2, Scan::F2});
+    EXPECT_EQ(pc.Row(7), entry_line);
+    EXPECT_EQ(pc.ColourAt(1, 50), Blinking(colour::Normal));
+    for (const int column : {13, 38, 40, 69}) EXPECT_EQ(pc.ColourAt(7, column), colour::YellowOnRed) << column;
+}
+
 TEST(NextCall, FinishesThisQsoAndAnswersTheNextStation) {
     LoggerPc pc;
     pc.LoadInCqMode();
@@ -176,12 +192,12 @@ TEST(AutoCq, RepeatsOverMidnightUntilAKeyIsPressed) {
     EXPECT_EQ(pc.Sent(), "");
 }
 
-TEST(LastQso, AnEditKeepsItsMultipliersTimeBandAndMode) {
+TEST(LastQso, AnEditKeepsItsMultipliersAndTimeAndTakesTheBandAndMode) {
     LoggerPc pc;
     pc.LoadInCqMode();
     pc.Type("K1ABC\r05 NY\r");
     const LogRow logged = pc.LogRowAt(2);
-    pc.PressAll({Scan::AltB, '2', Scan::AltS, Scan::ShiftF2, Scan::F5, '\r'});
+    pc.PressAll({Scan::ShiftF2, Scan::F5, Scan::AltQ, Scan::AltY, '\r'});
     EXPECT_EQ(pc.LogRowAt(2), logged);
     EXPECT_EQ(MarksOf(pc, sample_country::Usa), ",..1,..,,,");
     EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
@@ -191,9 +207,12 @@ TEST(LastQso, AnEditKeepsItsMultipliersTimeBandAndMode) {
     pc.Type(Repeat('\b', 13) + "VE3AB\r04 ON\r");
     EXPECT_EQ(pc.LogRowAt(2).Text(), "14112612341236VE3AB     599    599   434  304 ON             Z04 ON  C198   1*");
     EXPECT_EQ(MarksOf(pc, sample_country::Usa), ClearedWorkedMarks);
-    pc.PressAll({Scan::AltB, '3'});
     pc.Type("K1ABC\r05 NY\r");
     EXPECT_EQ(pc.LogRowAt(3)[qso_row::Marks], "Z05 NY  C099");
+
+    pc.PressAll({Scan::AltB, '2', Scan::AltS, Scan::ShiftF2, '\r'});
+    EXPECT_EQ(pc.LogRowAt(3).Text(), "14112612361236K1ABC     59     599   522  305 NY             Z05 NY  C099   2*");
+    EXPECT_EQ(MarksOf(pc, sample_country::Usa), ",.1.,..,,,");
 }
 
 TEST(LastQso, ADeletedQsoGivesBackAllItAdded) {
