@@ -27,10 +27,9 @@ Event InputReader::Next(std::optional<Duration> limit) {
 }
 
 Event InputReader::EventOf(Key key) {
-    constexpr BarKey WithoutFunction{KeyGroup::Commands, 10};
     if (!key.IsExtended()) return key.character;
     if (key == Scan::ShiftTab) return ascii::Backspace;
-    return BarKeyOf(key.scan).value_or(WithoutFunction);
+    return BarKeyOf(key.scan);
 }
 
 std::optional<Key> InputReader::NextKey() {

@@ -9,6 +9,7 @@ namespace vesk::logger {
 namespace {
 
 constexpr int KeysInGroup = 12;
+constexpr BarKey WithoutFunction{KeyGroup::Commands, 10};
 
 struct LetterKey {
     Scan scan;
@@ -70,7 +71,7 @@ Route TerminalRoute(BarKey key, KeyContext context) {
 
 }  // namespace
 
-std::optional<BarKey> BarKeyOf(Scan scan) {
+BarKey BarKeyOf(Scan scan) {
     for (int number = 1; number <= KeysInGroup; ++number) {
         if (scan == FunctionKey(number)) return BarKey{KeyGroup::Upper, number};
         for (const Modifier modifier : {Modifier::Shift, Modifier::Ctrl, Modifier::Alt}) {
@@ -81,7 +82,7 @@ std::optional<BarKey> BarKeyOf(Scan scan) {
         return BarKey{KeyGroup::Modes, key->number};
     }
     const auto* const key = std::ranges::find(CommandKeys, scan, &LetterKey::scan);
-    return key == std::end(CommandKeys) ? std::nullopt : std::optional{BarKey{KeyGroup::Commands, key->number}};
+    return key == std::end(CommandKeys) ? WithoutFunction : BarKey{KeyGroup::Commands, key->number};
 }
 
 std::optional<BarKey> BarKeyAt(Position position) {
@@ -92,7 +93,7 @@ std::optional<BarKey> BarKeyAt(Position position) {
 Route RouteKey(BarKey key, KeyContext context) {
     const bool terminal_bar = context.on_terminal && IsOnBar(key);
     Route route;
-    if (context.editing_last_qso && !PassesDuringEdit(key)) {
+    if (key == WithoutFunction || (context.editing_last_qso && !PassesDuringEdit(key))) {
         route.action = Refuse;
     } else if (terminal_bar || (context.qtc_session && !IsUpper(key) && !IsOneOf(key, {1, 4}))) {
         route = TerminalRoute(key, context);
@@ -100,7 +101,7 @@ Route RouteKey(BarKey key, KeyContext context) {
         route.action = In(IsUpper(key) ? QsoUpper : QsoLower, key);
     } else {
         route.action = In(key.group == KeyGroup::Modes ? ModeTable : CommandTable, key);
-        route.redraws_terminal = !IsArrow(key) && route.action != Refuse;
+        route.redraws_terminal = !IsArrow(key);
     }
     route.rr = (terminal_bar ? 1000 : 100) * static_cast<int>(key.group) + key.number;
     return route;

@@ -34,8 +34,8 @@ enum class Action {
 };
 // clang-format on
 
-/// Nothing for a key without a function.
-std::optional<BarKey> BarKeyOf(Scan scan);
+/// A key without a function gives one that is refused everywhere.
+BarKey BarKeyOf(Scan scan);
 /// Nothing above the bar.
 std::optional<BarKey> BarKeyAt(Position position);
 

@@ -40,6 +40,7 @@ bool PassesSpotFilter(std::string_view spot_line, bool dual_port) {
 }
 
 void PacketWindow::Append(char character) {
+    if (ShowsTncAnswers()) hidden_ = false;  // however short they are
     if (link_.packet == PacketState::Hf) {
         hidden_ = false;
     } else {
@@ -68,7 +69,7 @@ void PacketWindow::JudgeLineStart() {
     } else {
         hidden_ = false;
     }
-    if (link_.packet == PacketState::Spy && !(dual_port_ && link_.command_mode)) hidden_ = true;
+    if (link_.packet == PacketState::Spy && !ShowsTncAnswers()) hidden_ = true;
 }
 
 void PacketWindow::CheckSpot() {

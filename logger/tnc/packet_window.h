@@ -47,6 +47,7 @@ public:
 private:
     static constexpr int FinishedLines = 23;
 
+    bool ShowsTncAnswers() const { return dual_port_ && link_.command_mode; }
     void JudgeLineStart();
     void CheckSpot();
     void StorePacketLine();

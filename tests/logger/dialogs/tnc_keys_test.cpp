@@ -229,8 +229,8 @@ TEST_F(Qtcs, AGroupSkipsTheStationItselfAndCanBeTakenBack) {
 
 TEST_F(Qtcs, ASessionHoldsKeysBackOnTheQsoScreenUntilItIsEnded) {
     Load(std::vector(10, Qso("DL1A", Band::Mhz7, "001")));
-    pc.PressAll({Scan::F5, Scan::F2, Scan::AltB, Scan::AltC, Scan::ShiftF6});
-    EXPECT_EQ(pc.TakeBeeps(), 2);
+    pc.PressAll({Scan::F5, Scan::F2, Scan::AltB, Scan::AltC, Scan::ShiftF6, Scan::AltT});
+    EXPECT_EQ(pc.TakeBeeps(), 3);
     pc.PressAll({Scan::ShiftF2, Scan::AltB, '2', '\r'});
     EXPECT_EQ(QtcNoteOf(pc.LogRowAt(12)), "QTC 10");
     EXPECT_EQ(BandOf(pc.LogRowAt(12)), Band::Mhz7);
@@ -302,12 +302,13 @@ TEST(Cluster, ShowsTheAnswersOfADualPortTncInCommandModeAndRunsItsOtherKeys) {
     LoggerPc pc;
     pc.SetTncs(TncType::DualPort);
     pc.Load();
+    pc.Receive("COM1", "|A: not a spot\r");
     pc.PressAll({Scan::AltX, 'x', ascii::Esc, ascii::CtrlC, 'M', 'H', '\r', Scan::AltQ});
-    pc.Receive("COM1", "OH2K heard\r\ncmd:");
-    EXPECT_EQ(pc.Row(23), "OH2K heard") << "in spy mode too";
+    pc.Receive("COM1", "OH2K\r\ncmd:");
+    EXPECT_EQ(pc.Row(23), "OH2K") << "in spy mode too";
     EXPECT_THAT(pc.Row(25), HasSubstr("TNC-1 COMMAND MODE!"));
     pc.PressAll({Scan::AltC, Scan::AltH, Scan::F10});
-    EXPECT_THAT(pc.CopyLog(), HasSubstr("OH2K heard"));
+    EXPECT_THAT(pc.CopyLog(), HasSubstr("OH2K"));
     EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKHELP.EXE CLUSTER.HLP"));
     EXPECT_EQ(pc.Sent(), "|A\x03MH\r|0");
 }
