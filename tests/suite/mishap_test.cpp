@@ -30,11 +30,12 @@ protected:
 
     Lines LoggedCalls() const {
         const LogFile log = OpenLog(drives, LogFileName, LoggerDemands);
+        const testing::Matcher<const std::string&> whole_row =
+            testing::MatchesRegex("[0-9]{14}K[0-9A-Z ]{9}599    599   534.{33}[ 0-9]{4}\\*");
         Lines calls;
         for (int number = FirstQsoRow; number < log.NextFreeRow(); ++number) {
             const LogRow row = log.Row(number);
-            EXPECT_THAT(std::string{row.Text()},
-                        testing::MatchesRegex("[0-9]{14}K[0-9A-Z ]{9}599    599   534.{33}[ 0-9]{4}\\*"));
+            EXPECT_THAT(std::string{row.Text()}, whole_row);
             calls.push_back(FullCall(row));
         }
         return calls;
