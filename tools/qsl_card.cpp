@@ -45,7 +45,9 @@ Lines LeftHalf(const QslCard& card, const QslTitle& title) {
 }
 
 Lines RightHalf(const QslCard& card, int qsos_per_card) {
-    Lines lines = {"     date        UTC   Band  Mode  RS(T)", Concat("┌─────────────┬───────┬────┬──────┬─────┐"_cp)};
+    Lines lines;
+    lines.emplace_back("     date        UTC   Band  Mode  RS(T)");
+    lines.emplace_back("┌─────────────┬───────┬────┬──────┬─────┐"_cp);
     for (const QslLine& qso : card) lines.push_back(": " + QsoFields(qso) + " :");
     for (int place = Length(card) + 1; place <= qsos_per_card; ++place) {
         lines.emplace_back(place == MostQsosPerCard ? "    Printed by the QZ7RX-HAM SYSTEM" : " ");
