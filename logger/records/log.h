@@ -51,7 +51,7 @@ inline constexpr Field StartMinute{9, 10};
 // Within the exchange field.
 inline constexpr Field PassedOnExchange{48, 52};  ///< what the next station is sent in the OH contests
 inline constexpr Field QtcNote{61, 66};           ///< "QTC 5", "QTC 10": it shares column 66 with the code
-inline constexpr Field Marks{62, 73};  ///< the three fields below
+inline constexpr Field Marks{62, 73};             ///< the three fields below
 inline constexpr Field ZoneMark{62, 64};
 inline constexpr Field ZoneDigits{63, 64};
 inline constexpr Field MultiplierCode{66, 69};
