@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace vesk::contest {
 namespace {
@@ -58,12 +59,25 @@ int MinimumRest(const ContestLog& log) {
     }
 }
 
+int MinuteOfDay(const LogRow& qso) {
+    return WholeVal(qso[qso_row::StartHour]) * MinutesPerHour + WholeVal(qso[qso_row::StartMinute]);
+}
+
+/// A QSO entered late or merged from another log stands behind later ones, but it did not break a rest.
+std::vector<const LogRow*> InTimeOrder(const std::vector<LogRow>& qsos) {
+    std::vector<const LogRow*> rows;
+    rows.reserve(qsos.size());
+    for (const LogRow& qso : qsos) rows.push_back(&qso);
+    std::ranges::stable_sort(rows, {}, [](const LogRow* qso) {
+        return std::array{WholeVal(FullYear(*qso)), WholeVal((*qso)[qso_row::Month]), WholeVal((*qso)[qso_row::Day]),
+                          MinuteOfDay(*qso)};
+    });
+    return rows;
+}
+
 /// The time goes on into the next day when the date changes or the clock goes back.
 int MinutesBetween(const LogRow& earlier, const LogRow& later) {
-    const auto minute_of = [](const LogRow& qso) {
-        return WholeVal(qso[qso_row::StartHour]) * MinutesPerHour + WholeVal(qso[qso_row::StartMinute]);
-    };
-    const int minutes = minute_of(later) - minute_of(earlier);
+    const int minutes = MinuteOfDay(later) - MinuteOfDay(earlier);
     const int days = WholeVal(later[qso_row::Day]) - WholeVal(earlier[qso_row::Day]);
     return minutes + MinutesPerDay * (days > 1 ? 2 : days != 0 || minutes < 0 ? 1 : 0);
 }
@@ -81,9 +95,10 @@ Lines RestLines(const ContestLog& log) {
     int operating = log.qsos.empty() ? 0 : 1;
     int resting = 0;
     int rests = 0;
-    for (std::size_t next = 1; next < log.qsos.size(); ++next) {
-        const LogRow& previous = log.qsos[next - 1];
-        const int gap = MinutesBetween(previous, log.qsos[next]);
+    const std::vector<const LogRow*> qsos = InTimeOrder(log.qsos);
+    for (std::size_t next = 1; next < qsos.size(); ++next) {
+        const LogRow& previous = *qsos[next - 1];
+        const int gap = MinutesBetween(previous, *qsos[next]);
         const int rest = gap > MinimumRest(log) ? gap - 1 : 0;
         operating += gap - rest;
         if (rest == 0) continue;

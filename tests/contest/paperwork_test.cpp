@@ -235,19 +235,23 @@ TEST(QsoRate, FindsTheRestPeriodsOfEachContest) {
         {Contest::Sartg, Digital, "", "", "00:00"},
         {Contest::Sartg, Digital, "141000 141030", "", "00:31"},
         {Contest::Sartg, Digital, "141000 141031", "1000/00:30", "00:02"},
-        {Contest::Sartg, Digital, "302350 010010", "", "00:21"},
+        {Contest::Sartg, Digital, "30112350 01120010", "", "00:21"},
         {Contest::Sartg, Digital, "141000 161000 161005", "1000/47:59", "00:07"},
         {Contest::WpxCw, Ssb, "141000 141100 141201", "1100/01:00", "01:02"},
         {Contest::CqWw, Cw, "141000 141100", "", "01:01"},
         {Contest::CqWw, Ssb, "141000 141100", "1000/00:59", "00:02"},
         {Contest::BartgSpring, Digital, "141000 141300", "", "03:01"},
         {Contest::Nrau, Cw, "141000 141300 142400", "1000/02:59  1300/10:59", "00:03"},
+        // QSOs entered late, behind later ones
+        {Contest::Sartg, Digital, "141000 141100 141005", "1005/00:54", "00:07"},
+        {Contest::Sartg, Digital, "151000 151010 141200 141205", "1205/21:54", "00:17"},
+        {Contest::Sartg, Digital, "01120010 30112350", "", "00:21"},
     };
     for (const auto& [contest, mode, day_times, rests, operating] : cases) {
         std::vector<LogRow> qsos;
-        for (const std::string& day_time : Split(day_times)) {
-            qsos.push_back(Qso("K1ABC", Mhz14, "", Mid(day_time, 3)));
-            qsos.back().Set(qso_row::Day, day_time);
+        for (const std::string& day_time : Split(day_times)) {  // DDHHMM, or DDMMHHMM
+            qsos.push_back(Qso("K1ABC", Mhz14, "", Right(day_time, 4)));
+            qsos.back().Set({1, Length(day_time) - 4}, day_time);
         }
         const Lines lines = contest::QsoRateOf(LogOf(contest, mode, qsos), {}).lines;
         EXPECT_EQ(Trim(Mid(lines.at(lines.size() - 2), 10)), rests) << day_times;
