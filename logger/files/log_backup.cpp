@@ -12,6 +12,17 @@ void LogBackup::Append(std::string_view line) {
     Attempt([&] { return AppendLogBackup(pc_.drives, path_, line); });
 }
 
+void LogBackup::Rescue(std::string_view line) {
+    for (const std::string_view path : {std::string_view{path_}, LogBackupName}) {
+        try {
+            AppendLogBackup(pc_.drives, path, line);
+            return;
+        } catch (const PcError&) {
+            continue;  // to the current folder, as after a warning
+        }
+    }
+}
+
 void LogBackup::Attempt(const std::function<std::int64_t()>& write) {
     try {
         if (write() > LongestRunningFile) ShowWarning(pc_, ErrorNumber::FileTooLong, "/00/00");

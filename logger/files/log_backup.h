@@ -16,6 +16,9 @@ public:
 
     void Start(const LogRow& header);
     void Append(std::string_view line);
+    /// A QSO that the log could not take goes wherever a backup can hold it. It warns of nothing: each warning of
+    /// the backup tells the operator that the log is safe, and the run ends with the log's own failure.
+    void Rescue(std::string_view line);
 
 private:
     void Attempt(const std::function<std::int64_t()>& write);

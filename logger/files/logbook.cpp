@@ -118,7 +118,7 @@ void Logbook::LogQso(const LogRow& qso) {
     try {
         contents_->log.Append(score.row);
     } catch (const PcError&) {
-        backup_.Append(Log().Row(LastRow()).Text());  // the other drive may yet save the QSO
+        backup_.Rescue(Log().Row(LastRow()).Text());  // the other drive may yet save the QSO
         throw;
     }
     Count(score);

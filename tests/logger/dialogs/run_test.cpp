@@ -95,6 +95,23 @@ TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackup) {
     EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("K1ABC"));
 }
 
+TEST(ErrorExit, ABackupThatFailsWithTheLogDoesNotCallTheLogSafe) {
+    for (const std::string_view backup_drive : {"C", "A"}) {
+        SCOPED_TRACE(backup_drive);
+        LoggerPc pc;
+        pc.Configure(config_line::BackupDrive, backup_drive);
+        pc.LoadInCqMode();
+        pc.TakeLaunches();  // without a drive A the backup has gone to the log's folder
+        pc.Type("K1ABC\r05");
+        {
+            const FullDisk full_disk;
+            pc.Type("\r");
+        }
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1099 61 0"));
+    }
+}
+
 TEST(ErrorExit, NamesTheKeyWhoseActionFailed) {
     LoggerPc pc;
     pc.LoadInCqMode();
