@@ -1,5 +1,7 @@
 #include "tools/late_entry.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <span>
 
@@ -44,12 +46,24 @@ struct Question {
     std::optional<Field> repeats = {};  ///< what Enter alone takes from the last QSO
 };
 
-constexpr Question DateQuestion{15, "Date (ddmmyy)..", [](std::string_view date) { return Length(date) == 6; },
-                                qso_row::Date};
-constexpr Question HourQuestion{16, "Time (hh)..", [](std::string_view hh) { return Length(hh) == 2 && Val(hh) <= 24; },
+bool IsDigits(std::string_view text, int count) { return Length(text) == count && std::ranges::all_of(text, IsDigit); }
+
+/// The paperwork and the ADIF export take the date for a day of the calendar.
+bool IsRealDate(std::string_view ddmmyy) {
+    if (!IsDigits(ddmmyy, qso_row::Date.Width())) return false;
+    LogRow qso;
+    qso.Set(qso_row::Date, ddmmyy);
+    const std::chrono::year_month_day date{std::chrono::year{WholeVal(FullYear(qso))},
+                                           std::chrono::month{static_cast<unsigned>(WholeVal(qso[qso_row::Month]))},
+                                           std::chrono::day{static_cast<unsigned>(WholeVal(qso[qso_row::Day]))}};
+    return date.ok();
+}
+
+constexpr Question DateQuestion{15, "Date (ddmmyy)..", IsRealDate, qso_row::Date};
+constexpr Question HourQuestion{16, "Time (hh)..", [](std::string_view hh) { return IsDigits(hh, 2) && Val(hh) <= 24; },
                                 qso_row::StartHour};
 constexpr Question MinuteQuestion{
-    17, "Time (mm)..", [](std::string_view mm) { return Length(mm) == 2 && Val(mm) <= 59; }, qso_row::StartMinute};
+    17, "Time (mm)..", [](std::string_view mm) { return IsDigits(mm, 2) && Val(mm) <= 59; }, qso_row::StartMinute};
 constexpr Question CallQuestion{18, "Call.......", [](std::string_view call) { return Length(call) >= 3; }};
 constexpr Question NameQuestion{19, "Name ???", [](std::string_view name) { return Length(name) <= 15; }};
 constexpr Question QthQuestion{20, "QTH  ???", [](std::string_view) { return true; }};

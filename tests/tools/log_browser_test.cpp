@@ -168,6 +168,30 @@ TEST_F(LogBrowser, LateEntryFillsTheNextFreeRows) {
     EXPECT_EQ(NameOf("DL1ABC"), "Anna");
 }
 
+TEST(LateEntry, AsksAgainForADateOrTimeThatIsNoRealOne) {
+    const struct {
+        std::string_view date_and_time;
+        bool taken;
+    } cases[] = {
+        {"141126\r00\r00", true},  {"290228\r24\r59", true}, {"311226\r12\r30", true}, {"2612ab", false},
+        {"abcdef", false},         {"1411 6", false},        {"001126", false},        {"321226", false},
+        {"310426", false},         {"290226", false},        {"140026", false},        {"141326", false},
+        {"141126\r2a", false},     {"141126\r1.", false},    {"141126\r+1", false},    {"141126\r12\r5x", false},
+        {"141126\r12\r-1", false},
+    };
+    for (const auto& [date_and_time, taken] : cases) {
+        SCOPED_TRACE(date_and_time);
+        ToolsPc pc;
+        WriteNameFile(pc.drives);
+        WriteLog(pc.drives, "20");
+        pc.Vesksub("EN", Concat("34", date_and_time, "\r"));
+        EXPECT_EQ(pc.TakeBeeps(), taken ? 0 : 1);
+        if (!taken) continue;
+        pc.Type("w1aw\r05\r");
+        EXPECT_EQ(Left(LogFile{pc.drives}.Row(2).Text(), 10), Without(date_and_time, '\r'));
+    }
+}
+
 TEST_F(LogBrowser, LateEntryStopsAtTheEndOfTheLog) {
     WriteLog(pc.drives, "20", std::vector(195, Qso("K1ABC")), 200);
     pc.Vesksub("EN",
