@@ -13,6 +13,7 @@ using LineEnd = Transmitter::LineEnd;
 constexpr int LongestTypedLine = 78;
 constexpr char HighestPskControl = 14;
 constexpr Position QtcMessage{2, 1};
+constexpr Position ClickOnInputLine{InputLine::Row, 20};
 
 }  // namespace
 
@@ -30,9 +31,7 @@ void Terminal::RunTerminal() {
         const Event event = input_.Next();
         if (const char* const key = std::get_if<char>(&event)) TypeKey(*key);
         if (const BarKey* const key = std::get_if<BarKey>(&event)) Dispatch(*key);
-        if (const Position* const click = std::get_if<Position>(&event); click && click->row != InputLine::Row) {
-            ResendScreenLine(*click, LineEnd::Silent);
-        }
+        if (const Position* const click = std::get_if<Position>(&event)) Click(*click);
         if (line_.Column() > LongestTypedLine) EndLine();
     }
     Leave();
@@ -55,6 +54,15 @@ void Terminal::Leave() {
 void Terminal::PlaceCursor() {
     pc_.screen.SetCursorShape(resend_row_ ? CursorShape::Block : CursorShape::Underline);
     pc_.screen.MoveTo(resend_row_ ? Position{*resend_row_, 1} : Position{InputLine::Row, line_.Column()});
+}
+
+/// A click on another row sends that row again from the clicked column.
+void Terminal::Click(Position pointer) {
+    if (pointer.row != InputLine::Row) return ResendScreenLine(pointer, LineEnd::Silent);
+    // The cursor stands there only until the next pass puts it back where the typing goes on, which happens before
+    // the screen is shown: the click changes nothing that the operator sees.
+    pc_.screen.MoveTo(ClickOnInputLine);
+    pc_.screen.ShowCursor();
 }
 
 // Function keys

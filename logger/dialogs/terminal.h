@@ -30,6 +30,7 @@ public:
 private:
     void Leave();
     void PlaceCursor();
+    void Click(Position pointer);
     void Dispatch(BarKey key);
     void Run(Action action, BarKey key);
 

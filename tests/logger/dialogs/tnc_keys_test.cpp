@@ -190,6 +190,22 @@ TEST(Terminal, SendsAFullLineAClickedRowAndAnInfoFile) {
     EXPECT_EQ(pc.TakeBeeps(), 1);
 }
 
+TEST(Terminal, AClickOnTheTypedLineSendsNothingAndTheTypingGoesOn) {
+    LoggerPc pc;
+    pc.Load();
+    pc.Press(Scan::F2);
+    pc.Type("AB");
+    const std::string screen = pc.Text();
+    for (const int column : {1, 3, 20, 80}) {
+        pc.ClickAt(21, column);
+        EXPECT_EQ(pc.Cursor(), (Position{21, 3})) << column;
+    }
+    EXPECT_EQ(pc.Text(), screen);
+    EXPECT_EQ(pc.Sent(), "");
+    pc.Type("C\r");
+    EXPECT_EQ(pc.Sent(), "<1.2>ABC\r");
+}
+
 class Qtcs : public testing::Test {
 protected:
     void Load(const std::vector<LogRow>& qsos) {
