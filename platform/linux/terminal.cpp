@@ -20,9 +20,13 @@
 namespace vesk {
 namespace {
 
-// The other screen, no wrapping (so that the last cell can be written), mouse reports; and all that undone.
-constexpr std::string_view EnterModes = "\033[?1049h\033[?7l\033[?1000h\033[?1006h";
-constexpr std::string_view LeaveModes = "\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l";
+// The other screen, no wrapping (so that the last cell can be written), mouse reports, and Alt that sends Esc before
+// its key; and all that undone. As it comes, xterm sends Alt-Q as "ñ" and Alt-D as "ä", which an operator may also
+// type as letters, so the user's own Alt setting is kept while it is changed, and given back on the way out. A
+// terminal that does not know these modes ignores them, and Ctrl-] still gives Alt.
+constexpr std::string_view KeepUsersAlt = "\033[?1036s";
+constexpr std::string_view EnterModes = "\033[?1049h\033[?7l\033[?1000h\033[?1006h\033[?1036h";
+constexpr std::string_view LeaveModes = "\033[?1036r\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l";
 constexpr std::string_view ClearAll = "\033[0m\033[H\033[2J";
 
 /// How long to wait for a stalled terminal when there will be no later chance.
@@ -131,10 +135,12 @@ void Terminal::TakeOver() {
     winsize size{};
     ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
     fits_ = size.ws_row == 0 || (size.ws_row >= ScreenRows && size.ws_col >= ScreenColumns);
+    // The terminal keeps one setting aside, which must be the user's.
+    const std::string_view keep = std::exchange(users_modes_, false) ? KeepUsersAlt : "";
     if (fits_) {
-        Send(Concat(EnterModes, ClearAll, painter_.Update(shared_->video)));
+        Send(Concat(keep, EnterModes, ClearAll, painter_.Update(shared_->video)));
     } else {
-        Send(Concat(EnterModes, ClearAll, "This window is ", std::to_string(size.ws_col), " x ",
+        Send(Concat(keep, EnterModes, ClearAll, "This window is ", std::to_string(size.ws_col), " x ",
                     std::to_string(size.ws_row), ".\r\nPlease enlarge it to 80 x 25."));
     }
 }
@@ -143,6 +149,7 @@ void Terminal::GiveBack() {
     if (!interactive_) return;
     Send(Concat(ClearAll, LeaveModes), PartingPatience);
     unsent_.clear();
+    users_modes_ = true;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &shared_->found_modes);
 }
 

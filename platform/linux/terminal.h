@@ -75,6 +75,7 @@ private:
     KeyDecoder decoder_;
     std::string unsent_;
     bool fits_ = true;
+    bool users_modes_ = outermost_;  ///< the terminal is as the user had it, not as this or a parent program set it
     bool input_ended_ = false;
 };
 

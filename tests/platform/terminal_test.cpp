@@ -144,6 +144,38 @@ TEST_F(ProbeInTmux, WhatTheShellPrintedStaysUntilEnter) {
     EXPECT_TRUE(Shows("#2 scan 60"));
 }
 
+TEST_F(Probe, XtermKeepsTheUsersAltSettingAsideOnceAndGetsItBackAtEveryWayOut) {
+    // "s" saves the setting, "h" makes Alt send Esc first, "r" restores. xterm keeps a single setting aside, so
+    // it may be saved only while the terminal is as the user had it.
+    const auto alt_modes = [](const Window& window) {
+        std::string modes;
+        for (const std::string& mode : window.Modes()) {
+            if (mode.starts_with("?1036")) modes += Concat(mode.back(), ' ');
+        }
+        return TrimRight(modes);
+    };
+    Window window = OpenWith("exit 0");
+    ASSERT_TRUE(window.Shows("parent"));
+    window.Type("e");
+    ASSERT_TRUE(window.Shows("#1"));
+    window.Type("s");
+    ASSERT_TRUE(window.Shows("Press Enter"));
+    window.Type("\r");
+    ASSERT_TRUE(window.Shows("#2"));
+    window.Type("ck");
+    ASSERT_TRUE(window.Shows("#3"));
+    window.Signal(SIGTERM);
+    window.WaitForEnd();
+    // Start; editor; shell line; a child of the suite, and the parent after it; SIGTERM.
+    EXPECT_EQ(alt_modes(window), "s h r s h r s h h h r");
+
+    Window crashing = Open();
+    ASSERT_TRUE(crashing.Shows("parent"));
+    crashing.Type("!");
+    crashing.WaitForEnd();
+    EXPECT_EQ(alt_modes(crashing), "s h r");
+}
+
 TEST_F(Probe, AClosedTerminalIsAnOrderlyEnd) {
     Window window = Open();
     ASSERT_TRUE(window.Shows("parent"));

@@ -170,6 +170,7 @@ void Window::Draw() {
 }
 
 void Window::Obey(std::string_view parameters, char command) {
+    if (parameters.starts_with('?') && Contains("hlsr", command)) modes_.push_back(Concat(parameters, command));
     if (command == 'J') cells_.assign(ScreenRows, Lines(ScreenColumns, " "));
     if (command != 'H') return;
     Lines place = Split(parameters, ';');

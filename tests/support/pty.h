@@ -62,6 +62,8 @@ public:
     void Update(Duration limit = {});
     std::string Row(int row) const;
     std::string Text() const;
+    /// The private modes that the process has set, reset, saved and restored, in order: "?1036s", "?1036h".
+    const Lines& Modes() const { return modes_; }
 
     pid_t Process() const { return process_; }
     void Signal(int signal) const;
@@ -77,6 +79,7 @@ private:
     pid_t process_;
     std::optional<int> status_;
     std::vector<Lines> cells_;
+    Lines modes_;
     std::size_t row_ = 0;
     std::size_t column_ = 0;
     std::string undrawn_;
