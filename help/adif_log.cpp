@@ -23,6 +23,14 @@ constexpr Field HourAndMinute{1, 4};
 
 int DigitIn(const LogRow& row, Field column) { return WholeVal(row[column]); }
 
+/// An ADI file holds ASCII alone.
+std::string AsciiIn(const LogRow& row, Field column) { return ToAscii(row[column]); }
+
+std::string DateField(const LogRow& row) {
+    const std::string date = ToAscii(FullYear(row) + row[qso_row::Month] + row[qso_row::Day]);
+    return Concat("<QSO_DATE:", std::to_string(date.size()), ":D>", date);
+}
+
 std::string BandField(const LogRow& row) {
     return LeftJustified(AdifField("BAND", BandNames[DigitIn(row, qso_row::BandDigit)]), BandOrModeFieldWidth);
 }
@@ -33,22 +41,27 @@ std::string ModeField(const LogRow& row) {
     return LeftJustified(AdifField("MODE", ModeNames[digit]), BandOrModeFieldWidth);
 }
 
+/// NAME takes one blank more than the name: the one before a contest exchange, or the one behind an everyday name.
+std::string NameField(const LogRow& row, std::string_view name_prefix) {
+    const std::string name = AsciiIn(row, ExportedExchange);
+    return Concat("<NAME:", std::to_string(Length(name) + 1), '>', name_prefix, name);
+}
+
 std::string_view QslState(const LogRow& row, char wanted) {
     const char flag = Lower(row.At(qso_row::QslFlag));
     return flag == wanted || flag == qsl_flag::Both ? "Y" : "N";
 }
 
-/// NAME is always 26 characters: without `name_prefix`, the blank before the next tag is the last of them.
 std::string RecordOf(const LogRow& row, std::string_view name_prefix) {
     const std::string fields[] = {
-        AdifField("CALL", LeadingRun(FullCall(row))),
-        "<QSO_DATE:8:D>" + FullYear(row) + row[qso_row::Month] + row[qso_row::Day],
-        AdifField("TIME_ON", row[qso_row::StartTime] + "00"),
+        AdifField("CALL", LeadingRun(ToAscii(FullCall(row)))),
+        DateField(row),
+        AdifField("TIME_ON", AsciiIn(row, qso_row::StartTime) + "00"),
         ModeField(row),
         BandField(row),
-        AdifField("RST_SENT", row[qso_row::RstSent]),
-        AdifField("RST_RCVD", row[qso_row::RstReceived]),
-        Concat("<NAME:26>", name_prefix, row[ExportedExchange]),
+        AdifField("RST_SENT", AsciiIn(row, qso_row::RstSent)),
+        AdifField("RST_RCVD", AsciiIn(row, qso_row::RstReceived)),
+        NameField(row, name_prefix),
         AdifField("QSL_SENT", QslState(row, qsl_flag::Sent)),
         AdifField("QSL_RCVD", QslState(row, qsl_flag::Received)),
     };
@@ -70,7 +83,8 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-/// A value as a log row may hold it. Other loggers write names in UTF-8, and this one in its own code page.
+/// A value as a log row may hold it. Other loggers write names in UTF-8; this one wrote them in its own code page
+/// before it wrote ASCII.
 std::string Cleaned(const std::string& value) {
     constexpr char Delete = 127;
     const auto is_control = [](char c) { return c < ' ' || c == Delete; };

@@ -1,5 +1,8 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vesk {
 namespace {
 
@@ -13,6 +16,32 @@ void AppendGlyph(std::string& utf8, char code) {
     } else {
         utf8 += {static_cast<char>(0xE0 | glyph >> 12), continuation(6), continuation(0)};
     }
+}
+
+// The letters with marks, and what they are without them.
+constexpr std::u32string_view MarkedLetters = U"ÇüéâäàåçêëèïîìÄÅÉôöòûùÿÖÜƒáíóúñÑ";
+constexpr std::string_view PlainLetters = "CueaaaaceeeiiiAAEooouuyOUfaiounN";
+static_assert(MarkedLetters.size() == PlainLetters.size());
+
+struct Ligature {
+    char32_t letter;
+    std::string_view ascii;
+};
+constexpr Ligature Ligatures[] = {{U'æ', "ae"}, {U'Æ', "AE"}, {U'ß', "ss"}};
+
+void AppendAscii(std::string& ascii, char code) {
+    constexpr char Delete = 127;
+    if (code >= ' ' && code < Delete) {
+        ascii += code;
+        return;
+    }
+    const char32_t glyph = code_page::Glyphs[code];
+    if (const std::size_t found = MarkedLetters.find(glyph); found != std::u32string_view::npos) {
+        ascii += PlainLetters[found];
+        return;
+    }
+    const Ligature* const ligature = std::ranges::find(Ligatures, glyph, &Ligature::letter);
+    ascii += ligature == std::end(Ligatures) ? " " : ligature->ascii;
 }
 
 }  // namespace
@@ -39,6 +68,12 @@ std::string ToGlyphs(std::string_view text) {
     std::string utf8;
     for (const char code : text) AppendGlyph(utf8, code);
     return utf8;
+}
+
+std::string ToAscii(std::string_view text) {
+    std::string ascii;
+    for (const char code : text) AppendAscii(ascii, code);
+    return ascii;
 }
 
 }  // namespace vesk

@@ -19,10 +19,12 @@ LogRow With(LogRow row, std::initializer_list<std::pair<Field, std::string>> cha
     return row;
 }
 
+Import ImportOf(std::string_view adif) { return ImportRecords(ParseAdif(adif)); }
+
 /// Each QSO as "call band+mode name".
 Lines Imported(std::string_view adif) {
     Lines qsos;
-    for (const LogRow& row : ImportRecords(ParseAdif(adif)).qsos) {
+    for (const LogRow& row : ImportOf(adif).qsos) {
         qsos.push_back(ToUtf8(TrimRight(Concat(FullCall(row), ' ', row[qso_row::BandDigit], row[qso_row::ModeDigit],
                                                ' ', row[qso_row::Exchange]))));
     }
@@ -36,6 +38,14 @@ std::string Convert(TestPc& pc, std::string_view answers) {
     const std::string screen = pc.Text();
     pc.Type("\r");
     return screen;
+}
+
+/// The log as an ADIF file, as the export writes it.
+std::string Exported(const std::vector<LogRow>& qsos, std::string_view contest = "50") {
+    TestPc pc;
+    test::WriteLog(pc.drives, contest, qsos);
+    Convert(pc, "OH2XYZ\rE\r\rY\r");
+    return pc.drives.Read("OH2XYZ.ADI");
 }
 
 TEST(AdifExport, WritesALineForEachQso) {
@@ -57,6 +67,19 @@ TEST(AdifExport, WritesALineForEachQso) {
     EXPECT_THAT(pc.drives.Read("OH2XYZ.ADI"), HasSubstr("<NAME:26> 042                       <QSL"));
 }
 
+TEST(AdifExport, WritesAsciiAlone) {
+    const std::vector qsos = {Qso("DL1ÄBC"_cp, Band::Mhz14, "JÖRG GROßE, MÜNCHEN ½ Çay"),
+                              Qso("K1ABC", Band::Mhz14, "é")};
+    const std::string everyday = Exported(qsos);
+    EXPECT_THAT(everyday, HasSubstr("<CALL:6>DL1ABC "));
+    EXPECT_THAT(everyday, HasSubstr("<NAME:27>JORG GROssE, MUNCHEN   Cay <QSL"));
+    EXPECT_THAT(everyday, HasSubstr("<NAME:26>e                         <QSL"));
+    EXPECT_THAT(Exported(qsos, "E0"), HasSubstr("<NAME:27> JORG GROssE, MUNCHEN   Cay <QSL"));
+    const auto is_ascii = [](char c) { return (c >= ' ' && c <= '~') || c == '\r' || c == '\n'; };
+    EXPECT_TRUE(std::ranges::all_of(everyday, is_ascii));
+    EXPECT_THAT(Imported(everyday), ElementsAre("DL1ABC 34 JORG GROssE, MUNCHEN   Cay", "K1ABC 34 e"));
+}
+
 TEST(AdifExport, StopsAtADamagedRowAndKeepsWhatCameBefore) {
     TestPc pc;
     test::WriteLog(pc.drives, "50", {Qso("K1A"), Qso("K1B"), Qso("K1C")});
@@ -73,7 +96,7 @@ TEST(Adif, AnExportComesBackAsItWas) {
     std::vector<LogRow> qsos;
     for (int n = 0; n < 40; ++n) {
         const std::string time = ZeroPadded(n * 101 % 2400, 4);
-        qsos.push_back(With(Qso(Left("VP2E/DL1ABC/MM", 3 + n % 12), static_cast<Band>(n % 10), "JÖRG <3 <B>", time),
+        qsos.push_back(With(Qso(Left("VP2E/DL1ABC/MM", 3 + n % 12), static_cast<Band>(n % 10), "JORG <3 <B>", time),
                             {{qso_row::Date, "2802" + ZeroPadded(n * 7 % 100, 2)},
                              {qso_row::EndTime, time},
                              {qso_row::RstSent, n % 2 == 0 ? "579" : "57"},
@@ -141,7 +164,7 @@ TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
         "<CALL:3>K1E<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F<EOR>"
         "<CALL:3>K1G<QSO_DATE:10>2024-02-29<EOR> <CALL:3>K1H";
     EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 21"));
-    EXPECT_THAT(ImportRecords(ParseAdif(adif)).left_out,
+    EXPECT_THAT(ImportOf(adif).left_out,
                 ElementsAre(Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1), Pair("no CALL", 1),
                             Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1),
                             Pair("unreadable QSO_DATE or TIME_ON", 1)));

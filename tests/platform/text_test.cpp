@@ -18,6 +18,17 @@ TEST(CodePage, ConvertsBothWays) {
     EXPECT_EQ(ToGlyphs("\033[\r"), "←[♪");
 }
 
+TEST(CodePage, AsciiKeepsTheLettersWithoutTheirMarks) {
+    EXPECT_EQ(ToAscii("Jörg Müller-Lüdenscheid, ÄÖÜ åÅ É ç Ñ ÿ ƒ"_cp), "Jorg Muller-Ludenscheid, AOU aA E c N y f");
+    EXPECT_EQ(ToAscii("Straße Æbeltoft æ"_cp), "Strasse AEbeltoft ae");
+    EXPECT_EQ(ToAscii("½°α²■\x01\x7f|"_cp), "       |");
+    std::string all;
+    for (int code = 0; code < 256; ++code) all += Chr(code);
+    const std::string ascii = ToAscii(all);
+    EXPECT_TRUE(std::ranges::all_of(ascii, [](char c) { return c >= ' ' && c <= '~'; })) << ascii;
+    EXPECT_EQ(ascii.substr(' ', 95), all.substr(' ', 95));
+}
+
 TEST(Text, ValReadsTheLeadingNumber) {
     const struct {
         std::string_view text;
