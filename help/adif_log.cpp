@@ -1,16 +1,33 @@
 #include "help/adif_log.h"
 
 #include <algorithm>
-#include <span>
 #include <variant>
 
 namespace vesk::help {
 namespace {
 
-// By band digit and mode digit. No mode has the digit 0, and a row that holds it passes for CW.
+// By band digit.
 constexpr std::string_view BandNames[] = {"160M", "80M", "40M", "20M", "30M", "15M", "10M", "17M", "12M", "6M"};
-constexpr std::string_view ModeNames[] = {"", "CW", "SSB", "PSK", "RTTY", "ATOR", "PTOR", "GTOR", "HELL"};
 constexpr int BandOrModeFieldWidth = 12;
+
+struct AdifMode {
+    std::string_view mode, submode;
+};
+// By mode digit. No mode has the digit 0, and a row that holds it passes for CW.
+constexpr AdifMode ExportedModes[] = {{"", ""},    {"CW", ""},  {"SSB", ""},     {"PSK", "PSK31"}, {"RTTY", ""},
+                                      {"TOR", ""}, {"PAC", ""}, {"TOR", "GTOR"}, {"HELL", ""}};
+
+struct ImportedMode {
+    std::string_view key;
+    Mode mode;
+};
+// The modes as other loggers name them, by their first three letters: ADIF's modes and its older names for them, SSB
+// by its sidebands, and the names that this suite wrote before. So PSK31 and PSK63 are both PSK.
+constexpr ImportedMode ImportedModes[] = {
+    {"CW", Mode::Cw},      {"SSB", Mode::Ssb},   {"USB", Mode::Ssb},   {"LSB", Mode::Ssb},   {"PSK", Mode::Psk31},
+    {"RTT", Mode::Rtty},   {"TOR", Mode::Amtor}, {"AMT", Mode::Amtor}, {"ATO", Mode::Amtor}, {"PAC", Mode::Pactor},
+    {"PTO", Mode::Pactor}, {"GTO", Mode::Gtor},  {"HEL", Mode::Hell},
+};
 
 constexpr Field ExportedExchange{qso_row::Exchange.first, 68};
 
@@ -37,8 +54,10 @@ std::string BandField(const LogRow& row) {
 
 std::string ModeField(const LogRow& row) {
     const int digit = std::max(DigitIn(row, qso_row::ModeDigit), static_cast<int>(Mode::Cw));
-    if (digit >= Length(ModeNames)) return Blanks(4);
-    return LeftJustified(AdifField("MODE", ModeNames[digit]), BandOrModeFieldWidth);
+    if (digit >= Length(ExportedModes)) return Blanks(4);
+    const auto& [mode, submode] = ExportedModes[digit];
+    if (submode.empty()) return LeftJustified(AdifField("MODE", mode), BandOrModeFieldWidth);
+    return Concat(AdifField("MODE", mode), ' ', AdifField("SUBMODE", submode));
 }
 
 /// NAME takes one blank more than the name: the one before a contest exchange, or the one behind an everyday name.
@@ -93,12 +112,20 @@ std::string Cleaned(const std::string& value) {
     return Trim(text);
 }
 
-/// The first three characters tell, so PSK31 and PSK63 are both PSK.
-std::optional<char> DigitOfName(std::span<const std::string_view> names, std::string_view name) {
-    const auto key_of = [](std::string_view text) { return Upper(Left(text, 3)); };
-    const auto found = std::ranges::find(names, key_of(name), key_of);
-    if (name.empty() || found == names.end()) return std::nullopt;
-    return static_cast<char>('0' + (found - names.begin()));
+std::string KeyOf(std::string_view name) { return Upper(Left(name, 3)); }
+
+std::optional<char> BandDigitOf(std::string_view name) {
+    const auto found = std::ranges::find(BandNames, KeyOf(name), KeyOf);
+    if (name.empty() || found == std::end(BandNames)) return std::nullopt;
+    return static_cast<char>('0' + (found - std::begin(BandNames)));
+}
+
+std::optional<char> ModeDigitOf(std::string_view mode, std::string_view submode) {
+    // ADIF's TOR is AMTOR unless its submode says G-TOR.
+    const std::string key = KeyOf(KeyOf(mode) == "TOR" && KeyOf(submode) == "GTO" ? submode : mode);
+    const auto found = std::ranges::find(ImportedModes, key, &ImportedMode::key);
+    if (mode.empty() || found == std::end(ImportedModes)) return std::nullopt;
+    return Digit(found->mode);
 }
 
 std::string UnknownValue(std::string_view tag, std::string_view value) {
@@ -124,8 +151,8 @@ public:
 
     /// The QSO, or the reason why the log cannot hold it.
     std::variant<LogRow, std::string> Row() const {
-        const std::optional<char> band = DigitOfName(BandNames, Value("BAND"));
-        const std::optional<char> mode = DigitOfName(ModeNames, Value("MODE"));
+        const std::optional<char> band = BandDigitOf(Value("BAND"));
+        const std::optional<char> mode = ModeDigitOf(Value("MODE"), Value("SUBMODE"));
         const std::string date = WholeDate.In(Value("QSO_DATE"));
         const std::string time = HourAndMinute.In(Value("TIME_ON"));
         if (Value("CALL").empty()) return "no CALL";

@@ -48,6 +48,9 @@ std::string Exported(const std::vector<LogRow>& qsos, std::string_view contest =
     return pc.drives.Read("OH2XYZ.ADI");
 }
 
+// Every record of the styles below is on 29 February 2024 at 12:00.
+constexpr std::string_view When = "<QSO_DATE:8>20240229<TIME_ON:4>1200";
+
 TEST(AdifExport, WritesALineForEachQso) {
     TestPc pc;
     const LogRow old = With(Qso("VP2E/DL1ABC/MM", Band::Mhz50),
@@ -65,6 +68,22 @@ TEST(AdifExport, WritesALineForEachQso) {
     test::WriteLog(pc.drives, "E0", {Qso("K1ABC", Band::Mhz7, "042")});
     Convert(pc, "OH2XYZ\rE\r\rY\r");
     EXPECT_THAT(pc.drives.Read("OH2XYZ.ADI"), HasSubstr("<NAME:26> 042                       <QSL"));
+}
+
+TEST(AdifExport, WritesAdifsOwnModes) {
+    const std::string_view fields[] = {
+        "<MODE:2>CW   <BAND", "<MODE:2>CW   <BAND",
+        "<MODE:3>SSB  <BAND", "<MODE:3>PSK <SUBMODE:5>PSK31 <BAND",
+        "<MODE:4>RTTY <BAND", "<MODE:3>TOR  <BAND",
+        "<MODE:3>PAC  <BAND", "<MODE:3>TOR <SUBMODE:4>GTOR <BAND",
+        "<MODE:4>HELL <BAND", "<TIME_ON:6>120000      <BAND",
+    };
+    std::vector<LogRow> qsos;
+    for (int digit = 0; digit <= 9; ++digit)
+        qsos.push_back(With(Qso("K1ABC"), {{qso_row::ModeDigit, Chr('0' + digit)}}));
+    const Lines lines = SplitLines(Exported(qsos));
+    ASSERT_EQ(lines.size(), 15);
+    for (int digit = 0; digit <= 9; ++digit) EXPECT_THAT(lines[5 + digit], HasSubstr(fields[digit])) << digit;
 }
 
 TEST(AdifExport, WritesAsciiAlone) {
@@ -121,6 +140,40 @@ TEST(Adif, AnExportComesBackAsItWas) {
     }
 }
 
+TEST(AdifImport, BringsBackAFileThatAnEarlierExportWrote) {
+    // In the code page, and with the modes ATOR, PTOR and GTOR.
+    constexpr std::string_view Written =
+        "OH2XYZ  Logs for Logger program\r\n"
+        "generated on 12-29-2026 at 17:22:42\r\n"
+        " \r\n"
+        "<EOH>\r\n"
+        " \r\n"
+        "<CALL:5>K1ABC <QSO_DATE:8:D>19990101 <TIME_ON:6>000100 <MODE:2>CW   <BAND:4>160M <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>ANN BOSTON                <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:6>DL1ABC <QSO_DATE:8:D>20210615 <TIME_ON:6>123400 <MODE:3>SSB  <BAND:3>80M  <RST_SENT:3>579 <RST_RCVD:3>559 <NAME:26>J\x99RG M\x9ANCHEN              <QSL_SENT:1>Y <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:6>JA1XYZ <QSO_DATE:8:D>20221229 <TIME_ON:6>235900 <MODE:3>PSK  <BAND:3>40M  <RST_SENT:3>599 <RST_RCVD:3>449 <NAME:26>TARO TOKYO                <QSL_SENT:1>N <QSL_RCVD:1>Y <EOR>\r\n"
+        "<CALL:6>VK2ABC <QSO_DATE:8:D>19991231 <TIME_ON:6>081500 <MODE:4>RTTY <BAND:3>20M  <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>BRUCE SYDNEY              <QSL_SENT:1>Y <QSL_RCVD:1>Y <EOR>\r\n"
+        "<CALL:4>9A1A <QSO_DATE:8:D>20000101 <TIME_ON:6>101000 <MODE:4>ATOR <BAND:3>30M  <RST_SENT:3>569 <RST_RCVD:3>579 <NAME:26>IVO                       <QSL_SENT:1>Y <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:10>OH2ABCDEFG <QSO_DATE:8:D>20260228 <TIME_ON:6>111100 <MODE:4>PTOR <BAND:3>15M  <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>\x8ELLI S\x99"
+        "DERBERG            <QSL_SENT:1>N <QSL_RCVD:1>Y <EOR>\r\n"
+        "<CALL:14>VP2E/DL1ABC/MM <QSO_DATE:8:D>20260505 <TIME_ON:6>202000 <MODE:4>GTOR <BAND:3>10M  <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>MARITIME MOBILE           <QSL_SENT:1>Y <QSL_RCVD:1>Y <EOR>\r\n"
+        "<CALL:6>ZL2XYZ <QSO_DATE:8:D>20260606 <TIME_ON:6>060600 <MODE:4>HELL <BAND:3>17M  <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>KIWI                      <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:5>PY1AA <QSO_DATE:8:D>20260707 <TIME_ON:6>070700 <MODE:2>CW   <BAND:3>12M  <RST_SENT:3>59  <RST_RCVD:3>57  <NAME:26>JOS\x90 GRO\xE1"
+        "E                <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n"
+        "<CALL:5>G3ABC <QSO_DATE:8:D>20260808 <TIME_ON:6>080800 <MODE:3>SSB  <BAND:2>6M   <RST_SENT:3>599 <RST_RCVD:3>599 <NAME:26>Brian, Leeds              <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n";
+    Lines rows;
+    for (const LogRow& row : ImportOf(Written).qsos) rows.push_back(ToUtf8(row.Text()));
+    EXPECT_THAT(rows, ElementsAre("01019900010001K1ABC     599    599    01   ANN BOSTON                       1*",
+                                  "15062112341234DL1ABC    579    559    12S  JÖRG MÜNCHEN                     2*",
+                                  "29122223592359JA1XYZ    599    449    23R  TARO TOKYO                       3*",
+                                  "31129908150815VK2ABC    599    599    34B  BRUCE SYDNEY                     4*",
+                                  "010100101010109A1A      569    579    45S  IVO                              5*",
+                                  "28022611111111OH2ABCDEFG599    599    56R  ÄLLI SÖDERBERG                   6*",
+                                  "05052620202020VP2E/DL1AB599C/MM599    67B  MARITIME MOBILE                  7*",
+                                  "06062606060606ZL2XYZ    599    599    78   KIWI                             8*",
+                                  "07072607070707PY1AA     59     57     81   JOSÉ GROßE                       9*",
+                                  "08082608080808G3ABC     599    599    92   Brian, Leeds                    10*"));
+}
+
 TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
     const struct {
         std::string_view style, adif;
@@ -143,6 +196,28 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
         {"UTF-8", "<CALL:3>K1A<BAND:2>6M<MODE:2>CW<NAME:8>Jörg☺<EOR>", {"K1A 91 Jörg"}},
     };
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
+}
+
+TEST(AdifImport, TakesTheModesOfAdifAndOfEarlierFiles) {
+    const struct {
+        std::string_view mode, submode;
+        char digit;
+    } cases[] = {
+        {"CW", "", '1'},      {"SSB", "", '2'},        {"SSB", "LSB", '2'},      {"USB", "", '2'},
+        {"LSB", "", '2'},     {"PSK", "PSK31", '3'},   {"PSK31", "", '3'},       {"PSK", "PSK63", '3'},
+        {"RTTY", "", '4'},    {"TOR", "", '5'},        {"TOR", "AMTORFEC", '5'}, {"AMTORFEC", "", '5'},
+        {"ATOR", "", '5'},    {"PAC", "", '6'},        {"PAC2", "", '6'},        {"PAC3", "", '6'},
+        {"PAC", "PAC4", '6'}, {"PTOR", "", '6'},       {"TOR", "GTOR", '7'},     {"GTOR", "", '7'},
+        {"HELL", "", '8'},    {"HELL", "FMHELL", '8'}, {"tor", "gtor", '7'},
+    };
+    for (const auto& [mode, submode, digit] : cases) {
+        const std::string adif = Concat("<CALL:3>K1A", When, "<BAND:3>20M", AdifField("MODE", mode),
+                                        submode.empty() ? "" : AdifField("SUBMODE", submode), "<EOR>");
+        EXPECT_THAT(Imported(adif), ElementsAre(Concat("K1A 3", digit))) << mode << ' ' << submode;
+    }
+    const std::string unknown = Concat("<CALL:3>K1A", When, "<BAND:3>20M<SUBMODE:4>GTOR<EOR>",  //
+                                       "<CALL:3>K1B", When, "<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4<EOR>");
+    EXPECT_THAT(ImportOf(unknown).left_out, ElementsAre(Pair("no MODE", 1), Pair("unknown MODE MFSK", 1)));
 }
 
 TEST(AdifImport, AnAbsentTagKeepsTheValueBefore) {
