@@ -138,49 +138,52 @@ char QslFlagOf(bool sent, bool received) {
     return received ? Upper(qsl_flag::Received) : qsl_flag::None;
 }
 
-/// The values in force. But for the call and the name, a tag that a record lacks keeps the value of the one before.
-class QsoValues {
-public:
-    void Take(const AdifRecord& record) {
-        values_.erase("CALL");
-        values_.erase("NAME");
-        for (const auto& [tag, value] : record) {
-            if (std::string text = Cleaned(value); !text.empty()) values_[tag] = std::move(text);
-        }
+/// Empty when the record has no such field, or one that holds nothing to show.
+std::string ValueIn(const AdifRecord& record, const std::string& tag) {
+    const auto found = record.find(tag);
+    return found == record.end() ? "" : Cleaned(found->second);
+}
+
+std::string ReportIn(const AdifRecord& record, const std::string& tag) {
+    std::string report = ValueIn(record, tag);
+    return report.empty() ? "599" : report;
+}
+
+/// The QSO, or the reason why the log cannot hold it. A record holds what its own fields say, and nothing of the one
+/// before.
+std::variant<LogRow, std::string> QsoOf(const AdifRecord& record) {
+    const auto value = [&record](const std::string& tag) { return ValueIn(record, tag); };
+    const std::string call = value("CALL");
+    const std::string band_name = value("BAND");
+    const std::string mode_name = value("MODE");
+    const std::string date = value("QSO_DATE");
+    const std::string time = value("TIME_ON");
+    const std::optional<char> band = BandDigitOf(band_name);
+    const std::optional<char> mode = ModeDigitOf(mode_name, value("SUBMODE"));
+    if (call.empty()) return "no CALL";
+    if (!band) return UnknownValue("BAND", band_name);
+    if (!mode) return UnknownValue("MODE", mode_name);
+    if (date.empty()) return "no QSO_DATE";
+    if (time.empty()) return "no TIME_ON";
+    if (!std::ranges::all_of(WholeDate.In(date) + HourAndMinute.In(time), IsDigit)) {
+        return "unreadable QSO_DATE or TIME_ON";
     }
 
-    /// The QSO, or the reason why the log cannot hold it.
-    std::variant<LogRow, std::string> Row() const {
-        const std::optional<char> band = BandDigitOf(Value("BAND"));
-        const std::optional<char> mode = ModeDigitOf(Value("MODE"), Value("SUBMODE"));
-        const std::string date = WholeDate.In(Value("QSO_DATE"));
-        const std::string time = HourAndMinute.In(Value("TIME_ON"));
-        if (Value("CALL").empty()) return "no CALL";
-        if (!band) return UnknownValue("BAND", Value("BAND"));
-        if (!mode) return UnknownValue("MODE", Value("MODE"));
-        if (!std::ranges::all_of(date + time, IsDigit)) return "unreadable QSO_DATE or TIME_ON";
-
-        LogRow row;
-        row.Set(qso_row::Date, Day.In(date) + Month.In(date) + YearOfCentury.In(date));
-        row.Set(qso_row::StartTime, time);
-        row.Set(qso_row::EndTime, time);
-        SetFullCall(row, Upper(Value("CALL")));
-        row.Set(qso_row::RstSent, Value("RST_SENT"));
-        row.Set(qso_row::RstReceived, Value("RST_RCVD"));
-        row.Set(qso_row::BandDigit, *band);
-        row.Set(qso_row::ModeDigit, *mode);
-        row.Set(qso_row::QslFlag, QslFlagOf(IsYes("QSL_SENT"), IsYes("QSL_RCVD")));
-        row.Set(qso_row::Exchange, Value("NAME"));
-        row.Set(qso_row::Marker, UsedMarker);
-        return row;
-    }
-
-private:
-    std::string Value(const std::string& tag) const { return values_.contains(tag) ? values_.at(tag) : ""; }
-    bool IsYes(const std::string& tag) const { return Upper(Value(tag)).starts_with('Y'); }
-
-    AdifRecord values_ = {{"QSO_DATE", "19991115"}, {"TIME_ON", "0000"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"}};
-};
+    const auto is_yes = [&](const std::string& tag) { return Upper(value(tag)).starts_with('Y'); };
+    LogRow row;
+    row.Set(qso_row::Date, Day.In(date) + Month.In(date) + YearOfCentury.In(date));
+    row.Set(qso_row::StartTime, HourAndMinute.In(time));
+    row.Set(qso_row::EndTime, HourAndMinute.In(time));
+    SetFullCall(row, Upper(call));
+    row.Set(qso_row::RstSent, ReportIn(record, "RST_SENT"));
+    row.Set(qso_row::RstReceived, ReportIn(record, "RST_RCVD"));
+    row.Set(qso_row::BandDigit, *band);
+    row.Set(qso_row::ModeDigit, *mode);
+    row.Set(qso_row::QslFlag, QslFlagOf(is_yes("QSL_SENT"), is_yes("QSL_RCVD")));
+    row.Set(qso_row::Exchange, value("NAME"));
+    row.Set(qso_row::Marker, UsedMarker);
+    return row;
+}
 
 }  // namespace
 
@@ -202,10 +205,8 @@ std::optional<Export> ExportLog(const Lines& log) {
 
 Import ImportRecords(const AdifFile& file) {
     Import result;
-    QsoValues values;
     for (const AdifRecord& record : file.records) {
-        values.Take(record);
-        auto outcome = values.Row();
+        auto outcome = QsoOf(record);
         if (LogRow* const row = std::get_if<LogRow>(&outcome)) {
             row->SetNumber(qso_row::QsoNumber, Length(result.qsos) + 1);
             result.qsos.push_back(*row);

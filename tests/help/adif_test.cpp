@@ -179,21 +179,43 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
         std::string_view style, adif;
         Lines qsos;
     } cases[] = {
-        {"no blanks", "<CALL:5>K1ABC<BAND:3>20M<MODE:2>CW<NAME:3>Ann<EOR>", {"K1ABC 31 Ann"}},
-        {"lower case", "<call:5>k1abc <band:3>40m <mode:5>psk31 <eor>", {"K1ABC 23"}},
-        {"two on a line", "<CALL:3>K1A<BAND:2>6M<MODE:3>SSB<NAME:3>Ann<EOR><CALL:3>K1B<EOR>", {"K1A 92 Ann", "K1B 92"}},
-        {"a field a line", "<CALL:3:S>K1A\n<BAND:4:E>160M\r<MODE:4>RTTY // mode\r\n<EOR>\n", {"K1A 04"}},
+        {"no blanks",
+         "<CALL:5>K1ABC<QSO_DATE:8>20240229<TIME_ON:6>120000<BAND:3>20M<MODE:2>CW<NAME:3>Ann<EOR>",
+         {"K1ABC 31 Ann"}},
+        {"lower case",
+         "<call:5>k1abc <qso_date:8>20240229 <time_on:4>1200 <band:3>40m <mode:5>psk31 <eor>",
+         {"K1ABC 23"}},
+        {"two on a line",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:3>SSB<NAME:3>Ann<EOR>"
+         "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1201<BAND:2>6M<MODE:3>USB<EOR>",
+         {"K1A 92 Ann", "K1B 92"}},
+        {"a field a line",
+         "<CALL:3:S>K1A\n<QSO_DATE:8:D>20240229\r\n<TIME_ON:4:T>1200\n<BAND:4:E>160M\r<MODE:4>RTTY // mode\r\n<EOR>\n",
+         {"K1A 04"}},
         {"longer names",
-         "<CALL:3>K1A<CALLSIGN:3>K1B<BAND:3>20M<BAND_RX:3>80M<MODE:2>CW<NAME:1>A<NAME_INTL:1>B<EOR>",
+         "<CALL:3>K1A<CALLSIGN:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:3>20M<BAND_RX:3>80M<MODE:2>CW<NAME:1>A"
+         "<NAME_INTL:1>B<EOR>",
          {"K1A 31 A"}},
         {"a header",
-         "made by <x>: <CALL:3>K1X<BAND:3>20M<MODE:2>CW<EOR><NAME:1>X<eoh><CALL:3>K1A<BAND:2>6M<MODE:2>CW<EOR>",
+         "made by <x>: <CALL:3>K1X<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:3>20M<MODE:2>CW<EOR><NAME:1>X<eoh>"
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<EOR>",
          {"K1A 91"}},
-        {"two files", "<EOH><CALL:3>K1A<BAND:2>6M<MODE:2>CW<EOR>text<EOH><CALL:3>K1B<EOR>", {"K1A 91", "K1B 91"}},
-        {"tags in a value", "<CALL:3>K1A<COMMENT:16><EOR><CALL:3>K1X <BAND:2>6M<MODE:2>CW<EOR>", {"K1A 91"}},
-        {"unusable lengths", "<CALL>K1A <BAND:x>6M\n<MODE:5>CW<NAME:99999999999>Ann<EOR>", {"K1A 91 Ann"}},
-        {"control characters", "<CALL:4>K1A\x1b<BAND:2>6M<MODE:2>CW<NAME:6>A\r\nB\x1a\x7f<EOR>", {"K1A 91 A  B"}},
-        {"UTF-8", "<CALL:3>K1A<BAND:2>6M<MODE:2>CW<NAME:8>Jörg☺<EOR>", {"K1A 91 Jörg"}},
+        {"two files",
+         "<EOH><CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<EOR>text<EOH>"
+         "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<EOR>",
+         {"K1A 91", "K1B 91"}},
+        {"tags in a value",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<COMMENT:16><EOR><CALL:3>K1X <BAND:2>6M<MODE:2>CW<EOR>",
+         {"K1A 91"}},
+        {"unusable lengths",
+         "<CALL>K1A <QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:x>6M\n<MODE:5>CW<NAME:99999999999>Ann<EOR>",
+         {"K1A 91 Ann"}},
+        {"control characters",
+         "<CALL:4>K1A\x1b<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:6>A\r\nB\x1a\x7f<EOR>",
+         {"K1A 91 A  B"}},
+        {"UTF-8",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:8>Jörg☺<EOR>",
+         {"K1A 91 Jörg"}},
     };
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
@@ -220,25 +242,34 @@ TEST(AdifImport, TakesTheModesOfAdifAndOfEarlierFiles) {
     EXPECT_THAT(ImportOf(unknown).left_out, ElementsAre(Pair("no MODE", 1), Pair("unknown MODE MFSK", 1)));
 }
 
-TEST(AdifImport, AnAbsentTagKeepsTheValueBefore) {
-    const Import imported = ImportRecords(
-        ParseAdif("<CALL:3>K1A<BAND:3>20M<MODE:2>CW<EOR>"
-                  "<CALL:3>K1B<QSO_DATE:8>20240229<QSO_DATE_OFF:8>20240301<TIME_ON:4>2359<RST_SENT:2>55<RST_RCVD:3>449"
-                  "<QSL_SENT:1>y<QSL_SENT_VIA:1>B<EOR>"
-                  "<CALL:3>K1C<BAND:0><EOR>"));
+TEST(AdifImport, EveryRecordStandsAlone) {
+    // In the style of a logger that writes QSL_RCVD only when it is Y, and leaves out what it does not know.
+    const Import imported = ImportOf(Concat(
+        "<CALL:3>K1A<QSO_DATE:8>20240229<QSO_DATE_OFF:8>20240301<TIME_ON:4>2359<BAND:3>20M<MODE:2>CW<RST_SENT:2>55"
+        "<RST_RCVD:3>449<QSL_SENT:1>Y<QSL_RCVD:1>Y<EOR>\r\n",
+        "<CALL:3>K1B", When, "<MODE:2>CW<EOR>\r\n",                                    // no BAND
+        "<CALL:3>K1C", When, "<BAND:3>40M<MODE:2>CW<EOR>\r\n",                         //
+        "<CALL:3>K1D<TIME_ON:4>1200<BAND:3>40M<MODE:2>CW<QSL_RCVD:1>Y<EOR>\r\n",       // no QSO_DATE
+        "<CALL:3>K1E<QSO_DATE:8>20240229<BAND:3>40M<MODE:2>CW<QSL_SENT:1>y<EOR>\r\n",  // no TIME_ON
+        "<CALL:3>K1F", When, "<BAND:3>80M<MODE:4>RTTY<QSL_SENT:1>y<QSL_SENT_VIA:1>B<EOR>\r\n", "<CALL:3>K1G", When,
+        "<BAND:3>80M<EOR>\r\n",                                // no MODE
+        "<CALL:3>K1H", When, "<BAND:0><MODE:2>CW<EOR>\r\n"));  // no BAND either
     Lines rows;
     for (const LogRow& row : imported.qsos) rows.push_back(Left(row.Text(), 41));
-    EXPECT_THAT(rows, ElementsAre("15119900000000K1A       599    599    31 ",  //
-                                  "29022423592359K1B       55     449    31S",  //
-                                  "29022423592359K1C       55     449    31S"));
+    EXPECT_THAT(rows, ElementsAre("29022423592359K1A       55     449    31B",  //
+                                  "29022412001200K1C       599    599    21 ",  //
+                                  "29022412001200K1F       599    599    14S"));
+    EXPECT_THAT(imported.left_out,
+                ElementsAre(Pair("no BAND", 2), Pair("no MODE", 1), Pair("no QSO_DATE", 1), Pair("no TIME_ON", 1)));
 }
 
 TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
-    const std::string_view adif =
-        "<CALL:3>K1A<MODE:2>CW<EOR> <CALL:3>K1B<BAND:3>20M<EOR> <CALL:3>K1C<BAND:2>2m<EOR> <CALL:3>K1D<EOR>"
-        "<CALL:3>K1E<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F<EOR>"
-        "<CALL:3>K1G<QSO_DATE:10>2024-02-29<EOR> <CALL:3>K1H";
-    EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 21"));
+    const std::string adif =
+        Concat("<CALL:3>K1A", When, "<MODE:2>CW<EOR> <CALL:3>K1B", When, "<BAND:3>20M<MODE:2>CW<EOR> <CALL:3>K1C", When,
+               "<BAND:2>2m<MODE:2>CW<EOR> <CALL:3>K1D", When, "<BAND:2>2M<EOR>", "<CALL:3>K1E", When,
+               "<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F", When, "<BAND:3>40M<MODE:3>SSB<EOR>",
+               "<CALL:3>K1G<QSO_DATE:10>2024-02-29<TIME_ON:4>1200<BAND:3>40M<MODE:2>CW<EOR> <CALL:3>K1H");
+    EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 22"));
     EXPECT_THAT(ImportOf(adif).left_out,
                 ElementsAre(Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1), Pair("no CALL", 1),
                             Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1),
