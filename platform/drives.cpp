@@ -170,6 +170,10 @@ Lines Drives::List(std::string_view pattern) const {
 
 std::string Drives::Read(std::string_view name) const { return ReadFile(Resolve(name)); }
 
+std::string Drives::ReadPiece(std::string_view name, std::int64_t offset, std::size_t size) const {
+    return ReadFilePiece(Resolve(name), offset, size);
+}
+
 void Drives::Write(std::string_view name, std::string_view bytes) const {
     const Path path = Canonical(Resolve(name));
     ReplaceFile(path, bytes, IsRunnable(path));

@@ -46,6 +46,8 @@ public:
 
     std::string Read(std::string_view name) const;
     Lines ReadLines(std::string_view name) const { return SplitLines(Read(name)); }
+    /// Up to `size` bytes from `offset` on, fewer only at the end of the file: a long file need not be read whole.
+    std::string ReadPiece(std::string_view name, std::int64_t offset, std::size_t size) const;
 
     /// Replaces a file whole or not at all.
     void Write(std::string_view name, std::string_view bytes) const;

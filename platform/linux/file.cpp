@@ -64,6 +64,18 @@ public:
         return bytes;
     }
 
+    std::string ReadAt(std::int64_t offset, std::size_t size) const {
+        std::string bytes(size, '\0');
+        std::size_t done = 0;
+        for (ssize_t count = 1; count > 0 && done < size; done += static_cast<std::size_t>(count)) {
+            count = ::pread(descriptor_.Number(), bytes.data() + done, size - done,
+                            static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+            Check(count >= 0);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
     void WriteAt(std::size_t offset, std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t count =
@@ -125,6 +137,10 @@ bool IsRunnable(const fs::path& path) {
 }
 
 std::string ReadFile(const fs::path& path) { return OpenFile{path, O_RDONLY}.ReadAll(); }
+
+std::string ReadFilePiece(const fs::path& path, std::int64_t offset, std::size_t size) {
+    return OpenFile{path, O_RDONLY}.ReadAt(offset, size);
+}
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
     struct stat old {};

@@ -53,10 +53,22 @@ TEST(Drives, EachDriveHasItsCurrentFolder) {
     EXPECT_EQ(outside.Resolve("\\A"), drives.Home() / "C/A");
 }
 
+TEST(Drives, ALongFileCanBeReadInPieces) {
+    const Station station;
+    station.drives.Write("LOG.ADI", "0123456789");
+    const struct {
+        std::int64_t offset;
+        std::size_t size;
+        std::string_view piece;
+    } cases[] = {{0, 4, "0123"}, {4, 4, "4567"}, {8, 4, "89"}, {10, 4, ""}, {12, 4, ""}, {3, 0, ""}};
+    for (const auto& [offset, size, piece] : cases) EXPECT_EQ(station.drives.ReadPiece("log.adi", offset, size), piece);
+}
+
 TEST(Drives, FailuresCarryThePcsCodes) {
     const Station station;
     const Drives& drives = station.drives;
     EXPECT_EQ(CodeOf([&] { drives.Read("NONE"); }), ErrorCode::FileNotFound);
+    EXPECT_EQ(CodeOf([&] { drives.ReadPiece("NONE", 0, 1); }), ErrorCode::FileNotFound);
     EXPECT_EQ(CodeOf([&] { drives.AppendLine("A:LOGI_BAK.BAK", ""); }), ErrorCode::DriveNotReady);
     EXPECT_EQ(CodeOf([&] { drives.Write("\\NONE\\X", ""); }), ErrorCode::PathNotFound);
     EXPECT_EQ(CodeOf([&] { drives.Write("\\STATION", ""); }), ErrorCode::PermissionDenied);
