@@ -117,9 +117,10 @@ void ImportAdif(Pc& pc, const std::string& own_call) {
     const Files files = AskImportFiles(pc, own_call);
     ConfirmFiles(pc, files);
 
-    const AdifFile file = ParseAdif(pc.drives.Read(files.input));
-    if (file.records.empty()) throw Halt{{files.input + " holds no ADIF record"}};
-    const Import imported = ImportRecords(file);
+    AdifReader reader{
+        [&](std::int64_t offset, std::size_t size) { return pc.drives.ReadPiece(files.input, offset, size); }};
+    const Import imported = ImportRecords(reader);
+    if (imported.records == 0) throw Halt{{files.input + " holds no ADIF record"}};
     const LogRow legend = LegendRow(own_call);
     pc.drives.WriteLines(files.output, ImportedLog(legend, imported.qsos));
 

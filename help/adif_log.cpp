@@ -203,18 +203,24 @@ std::optional<Export> ExportLog(const Lines& log) {
     return result;
 }
 
-Import ImportRecords(const AdifFile& file) {
+Import ImportRecords(AdifReader& reader) {
+    // The records that the merge of VESKUTIL ADD would refuse are not written at all.
+    const std::string beyond = Concat("more than the ", std::to_string(MostMergedQsos), " QSOs that a merge takes");
     Import result;
-    for (const AdifRecord& record : file.records) {
-        auto outcome = QsoOf(record);
-        if (LogRow* const row = std::get_if<LogRow>(&outcome)) {
+    while (const std::optional<AdifRecord> record = reader.Next()) {
+        ++result.records;
+        auto outcome = QsoOf(*record);
+        LogRow* const row = std::get_if<LogRow>(&outcome);
+        if (!row) {
+            ++result.left_out[std::get<std::string>(outcome)];
+        } else if (Length(result.qsos) == MostMergedQsos) {
+            ++result.left_out[beyond];
+        } else {
             row->SetNumber(qso_row::QsoNumber, Length(result.qsos) + 1);
             result.qsos.push_back(*row);
-        } else {
-            ++result.left_out[std::get<std::string>(outcome)];
         }
     }
-    if (file.unfinished.contains("CALL")) ++result.left_out["no <EOR> at the end of the file"];
+    if (reader.Unfinished().contains("CALL")) ++result.left_out["no <EOR> at the end of the file"];
     return result;
 }
 

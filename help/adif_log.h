@@ -21,11 +21,13 @@ struct Export {
 std::optional<Export> ExportLog(const Lines& log);
 
 struct Import {
+    int records = 0;
     std::vector<LogRow> qsos;
     std::map<std::string, int> left_out;  ///< the number of records for each reason
 };
 
-Import ImportRecords(const AdifFile& file);
+/// No more QSOs than a merge takes into a log: the rest are left out, with that reason.
+Import ImportRecords(AdifReader& reader);
 
 /// What stands in the place of the header row in an imported log.
 LogRow LegendRow(std::string_view own_call);

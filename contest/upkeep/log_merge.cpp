@@ -8,7 +8,6 @@ namespace vesk::contest {
 namespace {
 
 constexpr int FewestSecondRecords = 20;
-constexpr int FreeRowsAfterMerge = 10;
 
 std::string TooShort(std::string_view name) { return Concat("ERROR#   FILE-2  (", name, ")  < 20 line(s) "); }
 
@@ -57,7 +56,7 @@ void MergeLogs(Pc& pc, std::string_view name) {
     if (!second) return;
 
     LogFile log = OpenUtilityLog(pc.drives, name);
-    if (second->NextFreeRow() + FreeRowsAfterMerge > log.RecordCount() - log.NextFreeRow()) {
+    if (second->QsoCount() > MergeRoom(log.RecordCount(), log.NextFreeRow())) {
         StartRow(pc, AnswerRow);
         return WarnUntilEnter(pc, " ERROR,  SELECT ADD FUNCTION  (A)");
     }

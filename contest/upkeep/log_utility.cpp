@@ -13,8 +13,6 @@ namespace {
 constexpr int MenuRow = 12;
 constexpr int AddPromptRow = 16;
 
-/// The logger's own log ends where its four-digit QSO numbers do.
-constexpr int MostRecords = 10'000;
 constexpr int MostRecordsToExtend = 9'990;
 
 /// Nothing, after a message, when the log would grow too long.
@@ -29,7 +27,7 @@ std::optional<int> AskRowsToAdd(Pc& pc, const LogFile& log, std::string_view nam
     }
     const int free_rows = log.RecordCount() == 0 ? 0 : log.RecordCount() - log.NextFreeRow() + 1;
     const int rows = AskFreeRowCount(pc, LoggerDemands.fewest_records - free_rows);
-    if (!limited || log.RecordCount() + rows <= MostRecords) return rows;
+    if (!limited || log.RecordCount() + rows <= MostLogRecords) return rows;
     WarnUntilEnter(pc, "ERROR!!!! TOO MANY LINES TO INSERT");
     return std::nullopt;
 }

@@ -160,6 +160,18 @@ inline constexpr LogDemands LoggerDemands{
     .fewest_records = 500, .records_behind_free_row = 1, .known_contest = false, .writable = true};
 inline constexpr LogDemands ToolDemands{.fewest_records = 200, .records_behind_free_row = 3, .known_contest = true};
 
+/// LOGI.ASC ends where its four-digit QSO numbers do: VESKUTIL makes it no longer.
+inline constexpr int MostLogRecords = 10'000;
+/// A merge leaves at least these free rows behind the QSOs that it takes.
+inline constexpr int FreeRowsAfterMerge = 10;
+
+/// How many QSOs of a second log a merge takes into a log of `records` records whose next free row is `next_free_row`.
+constexpr int MergeRoom(int records, int next_free_row) {
+    return records - next_free_row - FreeRowsAfterMerge - FirstQsoRow;
+}
+/// What a merge takes at most: into an empty LOGI.ASC of the most records.
+inline constexpr int MostMergedQsos = MergeRoom(MostLogRecords, FirstQsoRow);
+
 /// Throws `SuiteError`: 1002 for a short log or a bad marker (with its row), 1001 for an unknown contest, 1003 when
 /// full.
 LogFile OpenLog(const Drives& drives, std::string_view name, const LogDemands& demands);

@@ -108,6 +108,16 @@ TEST(LogUtility, MergesQsosUnchangedBehindTheLastOne) {
     }
 }
 
+TEST(LogUtility, MergesAsManyQsosAsTheLargestLogHasRoomFor) {
+    for (const int qsos : {MostMergedQsos, MostMergedQsos + 1}) {
+        UtilityPc pc;
+        WriteLog(pc.drives, "H0", {}, MostLogRecords);
+        WriteLog(pc.drives, "50", Qsos(qsos, "W"), qsos + 20, "OTHER.ASC");
+        pc.Enter("ADD", "\r\rmother.asc\r");
+        EXPECT_EQ(LogFile{pc.drives}.QsoCount(), qsos == MostMergedQsos ? qsos : 0);
+    }
+}
+
 TEST(LogUtility, RefusesAMergeThatCouldLoseAQso) {
     const struct {
         std::string_view typed;

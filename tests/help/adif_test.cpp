@@ -19,7 +19,10 @@ LogRow With(LogRow row, std::initializer_list<std::pair<Field, std::string>> cha
     return row;
 }
 
-Import ImportOf(std::string_view adif) { return ImportRecords(ParseAdif(adif)); }
+Import ImportOf(std::string_view adif) {
+    AdifReader reader{std::string{adif}};
+    return ImportRecords(reader);
+}
 
 /// Each QSO as "call band+mode name".
 Lines Imported(std::string_view adif) {
@@ -29,6 +32,17 @@ Lines Imported(std::string_view adif) {
                                                ' ', row[qso_row::Exchange]))));
     }
     return qsos;
+}
+
+/// Read in pieces of `piece_size` bytes.
+std::vector<AdifRecord> RecordsIn(const std::string& adif, std::size_t piece_size = 64 * 1024) {
+    AdifReader reader{[&](std::int64_t offset, std::size_t size) {
+                          return adif.substr(std::min(static_cast<std::size_t>(offset), adif.size()), size);
+                      },
+                      piece_size};
+    std::vector<AdifRecord> records;
+    while (std::optional<AdifRecord> record = reader.Next()) records.push_back(std::move(*record));
+    return records;
 }
 
 /// Answers the dialogue and returns its last screen.
@@ -106,7 +120,7 @@ TEST(AdifExport, StopsAtADamagedRowAndKeepsWhatCameBefore) {
     for (const Lines& rest : {Lines{}, Lines{sound[2] + ' ', sound[3]}, Lines{Left(sound[2], 77) + 'x', sound[3]}}) {
         pc.drives.Write(LogFileName, JoinLines({sound[0], sound[1]}) + JoinLines(rest));
         EXPECT_THAT(Convert(pc, "OH2XYZ\rE\r\rY\r"), HasSubstr("Error or missing file  LOGI.ASC"));
-        EXPECT_EQ(ParseAdif(pc.drives.Read("OH2XYZ.ADI")).records.size(), 1);
+        EXPECT_EQ(RecordsIn(pc.drives.Read("OH2XYZ.ADI")).size(), 1);
         pc.drives.Remove("OH2XYZ.ADI");
     }
 }
@@ -282,6 +296,46 @@ TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
     EXPECT_THAT(screen, HasSubstr("7 record(s) left out:"));
     EXPECT_THAT(screen, HasSubstr("2  unknown BAND 2M"));
     EXPECT_EQ(LogFile(pc.drives, "OH2XYZ.ASC").Row(3)[qso_row::QsoNumber], "   2");
+}
+
+TEST(AdifImport, WritesNoMoreQsosThanAMergeTakes) {
+    std::string adif = "<EOH>\r\n";
+    for (int n = 1; n <= MostMergedQsos + 3; ++n) {
+        adif += Concat(AdifField("CALL", "K" + std::to_string(n)), When, "<BAND:3>20M<MODE:2>CW<EOR>\r\n");
+    }
+    adif += Concat("<CALL:3>K1A", When, "<BAND:3>20M<EOR>\r\n");
+    TestPc pc;
+    pc.drives.Write("MANY.ADI", adif);
+    const std::string screen = Convert(pc, "OH2XYZ\rI\rMANY.ADI\r\rY\r");
+
+    const std::string beyond =
+        Concat(InPlaces(3, 7), "  more than the ", std::to_string(MostMergedQsos), " QSOs that a merge takes");
+    EXPECT_THAT(screen, HasSubstr("4 record(s) left out:"));
+    EXPECT_THAT(screen, HasSubstr(beyond));
+    EXPECT_THAT(screen, HasSubstr(Concat("updated ", Printed(MostMergedQsos), " lines processed")));
+    const LogFile log{pc.drives, "OH2XYZ.ASC"};
+    EXPECT_EQ(log.QsoCount(), MostMergedQsos);
+    EXPECT_EQ(FullCall(log.Row(log.NextFreeRow() - 1)), "K" + std::to_string(MostMergedQsos));
+    EXPECT_EQ(log.Row(log.NextFreeRow() - 1)[qso_row::QsoNumber], std::to_string(MostMergedQsos));
+    EXPECT_EQ(log.RecordCount(), MostMergedQsos + 11);
+}
+
+TEST(AdifFile, ReadsAFileInPiecesAsItWouldWhole) {
+    std::string adif = "made by <x>: <CALL:3>K1X<EOR> <EOH>\r\n";
+    for (int n = 0; n < 40; ++n) {
+        adif += Concat(AdifField("CALL", "K" + std::to_string(n)), " <COMMENT:9>a <b> <c> <NAME",
+                       n % 3 == 0 ? "" : ":5", ">Ann\r\n", n % 7 == 0 ? "<EOH>" : "", "<eor>\r\n");
+    }
+    // Whether a length holds depends on what follows the <EOR> that it runs over.
+    adif += "<CALL:3>K1Y<NAME:8>Ann<EOR>\r\n<EOR><CALL:3>K1Y<NAME:9>Ann<EOR> <EOR>";
+    adif += Concat(AdifField("NOTES", Repeat('x', 300)), "<CALL:3>K1Z<EOR><CALL:2>K1");
+    const std::vector<AdifRecord> whole = RecordsIn(adif, adif.size() + 1);
+    ASSERT_EQ(whole.size(), 43);
+    EXPECT_THAT(whole[5], ElementsAre(Pair("CALL", "K5"), Pair("COMMENT", "a <b> <c>"), Pair("NAME", "Ann\r\n")));
+    EXPECT_EQ(whole[40].at("NAME"), "Ann<EOR>");
+    EXPECT_EQ(whole[41].at("NAME"), "Ann<EOR> ");
+    EXPECT_EQ(whole[42].at("NOTES").size(), 300);
+    for (const std::size_t piece_size : {1, 2, 3, 5, 8, 13, 64}) EXPECT_EQ(RecordsIn(adif, piece_size), whole);
 }
 
 TEST(AdifImport, LeavesFreeRowsBehindTheQsos) {
