@@ -1,6 +1,5 @@
 #include "help/adif_file.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/text.h"
@@ -77,11 +76,6 @@ AdifReader::AdifReader(AdifSource source, std::size_t piece_size)
     while (fields.ending == Ending::Record) fields = ReadFields();
     StartAt(fields.ending == Ending::Header ? read_offset_ + static_cast<std::int64_t>(position_) : 0);
 }
-
-AdifReader::AdifReader(std::string text)
-    : AdifReader([text = std::move(text)](std::int64_t offset, std::size_t size) {
-          return text.substr(std::min(static_cast<std::size_t>(offset), text.size()), size);
-      }) {}
 
 std::optional<AdifRecord> AdifReader::Next() {
     for (;;) {

@@ -21,8 +21,6 @@ using AdifSource = std::function<std::string(std::int64_t offset, std::size_t si
 class AdifReader {
 public:
     explicit AdifReader(AdifSource source, std::size_t piece_size = 64 * 1024);
-    /// A file that is in memory already.
-    explicit AdifReader(std::string text);
 
     /// Nothing at the end of the file.
     std::optional<AdifRecord> Next();

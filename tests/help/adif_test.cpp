@@ -19,8 +19,16 @@ LogRow With(LogRow row, std::initializer_list<std::pair<Field, std::string>> cha
     return row;
 }
 
+/// A file in memory.
+AdifSource SourceOf(const std::string& adif) {
+    return [&adif](std::int64_t offset, std::size_t size) {
+        return adif.substr(std::min(static_cast<std::size_t>(offset), adif.size()), size);
+    };
+}
+
 Import ImportOf(std::string_view adif) {
-    AdifReader reader{std::string{adif}};
+    const std::string text{adif};
+    AdifReader reader{SourceOf(text)};
     return ImportRecords(reader);
 }
 
@@ -36,10 +44,7 @@ Lines Imported(std::string_view adif) {
 
 /// Read in pieces of `piece_size` bytes.
 std::vector<AdifRecord> RecordsIn(const std::string& adif, std::size_t piece_size = 64 * 1024) {
-    AdifReader reader{[&](std::int64_t offset, std::size_t size) {
-                          return adif.substr(std::min(static_cast<std::size_t>(offset), adif.size()), size);
-                      },
-                      piece_size};
+    AdifReader reader{SourceOf(adif), piece_size};
     std::vector<AdifRecord> records;
     while (std::optional<AdifRecord> record = reader.Next()) records.push_back(std::move(*record));
     return records;
