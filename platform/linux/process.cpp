@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <string_view>
 
 #include "platform/linux/descriptor.h"
 #include "platform/linux/environment.h"
@@ -24,9 +25,18 @@ std::vector<char*> PointersTo(Lines& texts) {
     return pointers;
 }
 
-Lines EnvironmentWith(Lines variables) {
-    for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
-    return variables;
+std::string_view NameOf(std::string_view variable) { return variable.substr(0, variable.find('=')); }
+
+/// A shell takes the last of two variables of one name, so an inherited one is left out where we give our own.
+Lines EnvironmentWith(const Lines& ours) {
+    const auto is_ours = [&](std::string_view variable) {
+        return std::ranges::any_of(ours, [&](const std::string& mine) { return NameOf(mine) == NameOf(variable); });
+    };
+    Lines environment = ours;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!is_ours(*variable)) environment.emplace_back(*variable);
+    }
+    return environment;
 }
 
 /// In the child, between fork and exec.

@@ -17,7 +17,8 @@ bool IsOnPath(const std::string& program);
 using Waiter = std::function<int(pid_t child)>;
 int WaitForChild(pid_t child);
 
-/// Runs a child in `folder` with `variables` ("NAME=value") added to its environment.
+/// Runs a child in `folder` with `variables` ("NAME=value") in its environment, in place of any that it would
+/// inherit under the same names.
 Outcome RunProcess(const Launch& launch, const std::filesystem::path& folder, const Lines& variables = {},
                    const Waiter& wait = WaitForChild);
 

@@ -19,9 +19,10 @@ using testing::HasSubstr;
 
 class Probe : public testing::Test {
 protected:
+    /// tmux runs a command with the user's shell, and so does the probe at its key s: it must be one that we know.
     Outcome Shell(const std::string& line) const {
         return RunProcess({Launch::Kind::Quiet, {"sh", "-c", line}}, drives.CurrentFolder(),
-                          {"PROBE=" VESK_PROBE, "VESK_HOME=" + drives.Home().native()});
+                          {"PROBE=" VESK_PROBE, "VESK_HOME=" + drives.Home().native(), "SHELL=/bin/sh"});
     }
     Window Open() const { return {{VESK_PROBE}, drives.CurrentFolder(), drives.Home()}; }
     /// The script serves as the editor, the shell and the modem hook.
@@ -268,6 +269,15 @@ TEST_F(Probe, ASecondStartInTheFolderIsRefused) {
     window.Signal(SIGKILL);
     window.WaitForEnd();
     EXPECT_TRUE(Shell("$PROBE").succeeded);
+}
+
+TEST_F(Probe, WhatItHandsToAChildWinsOverWhatItInherited) {
+    ::setenv("VESK_HOME", "/the/operator's/station", 1);
+    ::setenv("VESK_INHERITED", "kept", 1);
+    const Outcome outcome = Shell(R"(echo "$VESK_HOME $VESK_INHERITED")");
+    ::unsetenv("VESK_INHERITED");
+    ::unsetenv("VESK_HOME");
+    EXPECT_EQ(outcome.output, drives.Home().native() + " kept\n");
 }
 
 TEST_F(Probe, WithoutATerminalKeysComeFromTheInputAndTheLastScreenIsPrinted) {
