@@ -43,6 +43,12 @@ void RecordFile::Save(Sync sync) {
     changed_.clear();
 }
 
+void RecordFile::SaveWhole() {
+    if (changed_.empty()) return;
+    ReplaceFile(path_, bytes_, false);
+    changed_.clear();
+}
+
 void RecordFile::Recreate(int count) {
     bytes_.assign(OffsetOf(count + 1), '\0');
     changed_.clear();

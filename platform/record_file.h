@@ -10,8 +10,8 @@
 namespace vesk {
 
 /// A file of fixed-length records, numbered from 1. It is read whole when opened (a missing one is left behind empty)
-/// and changed in memory; `Save` writes the changed records into their places and touches no others.
-/// Open it anew after a child program may have changed it.
+/// and changed in memory; `Save` writes the changed records into their places and touches no others, and `SaveWhole`
+/// writes the file beside itself and renames it. Open it anew after a child program may have changed it.
 class RecordFile {
 public:
     RecordFile(const Drives& drives, std::string_view name, int record_size);
@@ -27,6 +27,8 @@ public:
     /// Puts a record that is also a line of text, with its CR LF.
     void PutLine(int number, std::string_view text);
     void Save(Sync sync = Sync::No);
+    /// For a change of many records: a kill or a power cut leaves the file as it was or with all of them, never half.
+    void SaveWhole();
 
     /// Replaces the file at once by `count` records of zero bytes.
     void Recreate(int count);

@@ -82,7 +82,7 @@ std::string WriteBearings(Pc& pc, std::string_view name, Location own) {
         prefixes.Put(number, record);
         pc.screen.Print('.');
     }
-    prefixes.Save();
+    prefixes.SaveWhole();
     return table.fault;
 }
 

@@ -203,7 +203,7 @@ void QslMenu::WriteQslList(QslChoice choice) {
         pc_.screen.MoveTo(LastTextRow, 1);
         pc_.screen.PrintLines({"", "SORTING   WAIT"});
         // No QSO counts as confirmed before it is in the list that the cards are printed from.
-        if (pc_.commands.Sort(ListName, SortedListName)) log->file.Save();
+        if (pc_.commands.Sort(ListName, SortedListName)) log->file.SaveWhole();
         PromptOneKey(pc_);
     }
 }
@@ -304,7 +304,7 @@ void PrintQslForCall(Pc& pc, OpenedLog& log, const NameFile& names, std::string_
     for (const QslCard& card : GroupIntoCards(lines, order.layout.qsos_per_card)) {
         PrintCard(pc, card, names, DefaultQslTitle(OwnCallOf(log.file)), order);
     }
-    log.file.Save();  // only now: a card that the printer has refused was not sent
+    log.file.SaveWhole();  // only now: a card that the printer has refused was not sent
 }
 
 }  // namespace vesk::tools

@@ -150,6 +150,7 @@ void RescoreRun::TraceStop() {
     pc_.screen.ClearRows(ScoredQsoRow + 1, ScreenRows);
 }
 
+/// Each file is written beside itself and renamed, so that a kill leaves it either as it was or re-scored.
 void RescoreRun::Save() {
     // The index goes first, and with it the checkpoint that would let the logger trust it.
     if (log_.contest == Contest::Everyday) {
@@ -157,8 +158,11 @@ void RescoreRun::Save() {
     } else {
         scorer_.RefillCallIndex(log_.file);
     }
-    log_.file.Save();
-    scorer_.Save();
+    scorer_.Index().SaveWhole();
+    // The log, which all the rest is counted from, comes before its worked marks. A kill between the two leaves the
+    // marks of before the run, and the next run counts them again.
+    log_.file.SaveWhole();
+    scorer_.SaveWhole();
 }
 
 void ReportUndecidedRows(Pc& pc, const LogFile& log) {

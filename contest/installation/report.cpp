@@ -64,7 +64,7 @@ void MakePrefixFile(Pc& pc, Contest contest) {
     closing.Clear(prefix_record::PrefixList);
     closing.Clear(prefix_record::CountryName);
     prefixes.Put(ClosingRecord, closing);
-    prefixes.Save();
+    prefixes.SaveWhole();
 }
 
 void ShowNote(Screen& screen, std::string_view note) {

@@ -233,7 +233,7 @@ void LogEditor::SaveEditorPage() {
         if (after != before) log_.Put(*number, after);
     }
     if (index_is_stale) VoidIndexOf(pc_.drives, name_);
-    log_.Save();
+    log_.SaveWhole();
 }
 
 }  // namespace

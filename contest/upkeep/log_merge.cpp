@@ -64,7 +64,7 @@ void MergeLogs(Pc& pc, std::string_view name) {
     if (log.RecordCount() < LoggerDemands.fewest_records || FindMarkerFault(log)) return;
 
     for (int row = FirstQsoRow; row < second->NextFreeRow(); ++row) log.Put(log.NextFreeRow(), second->Row(row));
-    log.Save();
+    log.SaveWhole();
 }
 
 }  // namespace vesk::contest

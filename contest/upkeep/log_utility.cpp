@@ -36,7 +36,7 @@ void AddFreeRows(Pc& pc, std::string_view name) {
     LogFile log = OpenUtilityLog(pc.drives, name);
     for (int rows = AskRowsToAdd(pc, log, name).value_or(0); rows > 0; --rows)
         log.Put(log.RecordCount() + 1, FreeRow());
-    log.Save();
+    log.SaveWhole();
 }
 
 /// Nothing when the operator leaves, or when the station has no call yet.

@@ -80,7 +80,7 @@ void AddNameRecords(const Drives& drives) {
     const std::string rest{file.Get(file.RecordCount() + 1)};
     if (Length(rest) > 1) file.PutLine(file.RecordCount() + 1, rest);
     for (int added = 0; added < AddedRecords; ++added) file.PutLine(file.RecordCount() + 1, FreeNameRecord);
-    file.Save();
+    file.SaveWhole();
 }
 
 void CopySortedFile(Pc& pc) {

@@ -30,7 +30,7 @@ struct IndexLookup {
     bool full = false;  ///< there is no room for another QSO with this call (1008)
 };
 
-/// Changes stay in memory until `Save`.
+/// Changes stay in memory until `Save`, or `SaveWhole` after a change of many records.
 class CallIndex {
 public:
     /// Opens the file as an index that is still empty: go on with `TakeCheckpoint` or `Recreate`.
@@ -49,6 +49,7 @@ public:
     void RemoveLastIndexEntry(const LogRow& qso, int row_number);
 
     void Save() { file_.Save(); }
+    void SaveWhole() { file_.SaveWhole(); }
     /// Saves the index for the next start; the log's header has just been stamped.
     void SaveCheckpoint(const LogFile& log);
     /// Saves it so that the next start fills it anew.

@@ -108,7 +108,8 @@ std::string QtcNoteOf(const LogRow& row);
 /// first column, a blank stands for that character.
 std::string MultiplierCodeOf(const LogRow& row);
 
-/// A log in memory. `Put` changes it there; `Save`, `Write`, `Append` and `DeleteLastQso` sync it to the disk.
+/// A log in memory. `Put` changes it there; `Save`, `SaveWhole`, `Write`, `Append` and `DeleteLastQso` sync it to the
+/// disk.
 class LogFile {
 public:
     /// Takes a damaged log too; `OpenLog` refuses one.
@@ -131,6 +132,8 @@ public:
 
     void Put(int number, const LogRow& row);
     void Save() { file_.Save(Sync::Yes); }
+    /// After changing many rows: a kill leaves the log as it was or with all of them.
+    void SaveWhole() { file_.SaveWhole(); }
     void Write(int number, const LogRow& row);
     /// Writes a QSO into the next free row with its QSO number and marker, and returns that row's number.
     /// Without a free row the log is full (1003).

@@ -42,7 +42,7 @@ inline constexpr int HighestNumber = 395;
 bool IsWorked(const PrefixRecord& record, Band band);
 bool IsWorkedOnAnyBand(const PrefixRecord& record);
 
-/// Changes stay in memory until `Save`.
+/// Changes stay in memory until `Save`, or `SaveWhole` after a change of many records.
 class PrefixFile {
 public:
     /// Throws `SuiteError` 1004 for a short file, or with the number of a bad record.
@@ -58,6 +58,7 @@ public:
     void CountWorkedCountry(int number, Band band);
     void UncountWorkedCountry(int number, Band band);
     void Save() { file_.Save(); }
+    void SaveWhole() { file_.SaveWhole(); }
 
 private:
     void StepMark(int number, Band band, int step);

@@ -53,6 +53,10 @@ void WpxFile::Save() {
     if (file_) file_->Save();
 }
 
+void WpxFile::SaveWhole() {
+    if (file_) file_->SaveWhole();
+}
+
 WpxFile OpenWpxFile(const Drives& drives, Contest contest, int shortest) {
     return contest == Contest::Everyday ? WpxFile{} : WpxFile{drives, shortest};
 }

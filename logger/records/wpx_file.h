@@ -18,7 +18,8 @@ inline constexpr std::string_view WpxFileName = "VESKWPX.WPX";
 inline constexpr int ShortestWpxFileForLogger = 12'600;
 inline constexpr int ShortestWpxFileForTools = 12'601;
 
-/// Changes stay in memory until `Save`. Keys for which the file has no room are counted all the same.
+/// Changes stay in memory until `Save`, or `SaveWhole` after a change of many records. Keys for which the file has no
+/// room are counted all the same.
 class WpxFile {
 public:
     /// Without a file, as in everyday QSOs: it knows no aliases and saves nothing.
@@ -34,6 +35,7 @@ public:
     /// The multiplier code of a state or province; the abbreviation itself when it has no alias.
     std::string FindWpxPointer(std::string_view abbreviation) const;
     void Save();
+    void SaveWhole();
 
 private:
     void PutKey(int number, std::string_view key);

@@ -310,4 +310,10 @@ void Scorer::Save() {
     index_.Save();
 }
 
+void Scorer::SaveWhole() {
+    prefixes_.SaveWhole();
+    multipliers_.SaveWhole();
+    index_.SaveWhole();
+}
+
 }  // namespace vesk

@@ -41,7 +41,7 @@ struct Score {
 };
 
 /// Knows what has been worked so far. Looking up and scoring change nothing, so they also serve as a preview;
-/// `Count` takes a QSO in, and `Save` brings the three files up to date.
+/// `Count` takes a QSO in, and `Save` brings the three files up to date (`SaveWhole` after a run over the whole log).
 /// When a child program may have changed those files or the log, make a new scorer.
 class Scorer {
 public:
@@ -78,6 +78,8 @@ public:
     /// Makes the counted multipliers anew from the marks in the log.
     void RebuildWpxFile(const LogFile& log);
     void Save();
+    /// Writes each file beside itself and renames it, the prefix file first.
+    void SaveWhole();
 
 private:
     struct Distance {

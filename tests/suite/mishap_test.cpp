@@ -1,7 +1,10 @@
 // The real logger in a real terminal, and what may happen to it in 48 hours.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "tests/suite/seeded_run.h"
@@ -97,6 +100,149 @@ TEST_F(Mishap, AKillAtAnyMomentLosesNoQsoThatWasShown) {
         landed += static_cast<int>(std::ranges::count(logged, in_doubt[1]));
     }
     RecordProperty("kills_after_the_write", landed);
+}
+
+/// A re-score run over a full log that it changes throughout: unscored QSOs with five countries, every third a
+/// station worked before.
+class KilledRescore : public Mishap {
+protected:
+    static constexpr std::array Files = {"LOGI.ASC", "PREFIX.ASC", "VESKWPX.WPX", "RAM1.HAM"};
+    /// A full log: the longer a write, the likelier that a kill lands in it.
+    static constexpr int QsoCount = 9'990;
+    /// The record of the log, and of the prefix file.
+    static constexpr std::size_t RecordBytes = LogRow::Width + CrLf.size();
+    using Contents = std::map<std::string, std::string>;
+
+    void SetUp() override {
+        Mishap::SetUp();
+        const struct {
+            std::string_view prefix, zone;
+        } countries[] = {{"K1", "05"}, {"DL1", "14"}, {"JA1", "25"}, {"VE3", "04"}, {"OH1", "15"}};
+        std::vector<LogRow> qsos;
+        for (int n = 0; n < QsoCount; ++n) {
+            const int station = n % 3 == 2 ? n / 2 : n;
+            const auto& country = countries[station % 5];
+            const std::string call = Concat(country.prefix, Chr('A' + station / 5 % 26), Chr('A' + station / 130 % 26),
+                                            Chr('A' + station / 3380 % 26));
+            qsos.push_back(Qso(call, ContestBands.at(1 + n % 5), country.zone));
+        }
+        WriteLog(drives, "20", qsos, 10'000);
+        before = Found();
+    }
+
+    Contents Found() const {
+        Contents found;
+        for (const char* const name : Files) found[name] = drives.Exists(name) ? drives.Read(name) : "";
+        return found;
+    }
+
+    /// Up to the key that starts the run.
+    void StartRun() {
+        window.emplace(Lines{DistFolder() / "VESKSUB.EXE", "POINTERS"}, drives.CurrentFolder(), drives.Home());
+        ASSERT_TRUE(window->Shows("LOG FILE")) << window->Text();
+        window->Type("\r\r");
+        ASSERT_TRUE(window->Shows("Y......Cont.")) << window->Text();
+    }
+
+    void RunToEnd(std::chrono::microseconds& took) {
+        for (const char* const name : Files) drives.Write(name, before.at(name));
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+        const auto started = std::chrono::steady_clock::now();
+        window->Type("Y");
+        ASSERT_EQ(window->WaitForEnd(), 0) << window->Text();
+        took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    }
+
+    /// Where a file is written whole, a new one stands beside it first.
+    std::filesystem::path Beside(std::string_view name) const {
+        return drives.CurrentFolder() / Concat('.', name, ".new");
+    }
+
+    /// Until the run begins to write the file, or has ended without it.
+    void AwaitFirstWrite(std::string_view name, std::chrono::microseconds limit) const {
+        const auto identity = [path = drives.Resolve(name)] {
+            struct stat status {};
+            ::stat(path.c_str(), &status);
+            return std::tuple{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+        };
+        const auto found = identity();
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (identity() == found && !std::filesystem::exists(Beside(name)) &&
+               std::chrono::steady_clock::now() < end) {
+        }
+    }
+
+    static int ChangedRows(std::string_view old, std::string_view now) {
+        int changed = 0;
+        for (std::size_t offset = 0; offset < std::max(old.size(), now.size()); offset += RecordBytes) {
+            changed += static_cast<int>(old.substr(std::min(offset, old.size()), RecordBytes) !=
+                                        now.substr(std::min(offset, now.size()), RecordBytes));
+        }
+        return changed;
+    }
+
+    Contents before;
+};
+
+TEST_F(KilledRescore, EachFileIsAsItWasOrWhollyRescored) {
+    std::chrono::microseconds run{};
+    ASSERT_NO_FATAL_FAILURE(RunToEnd(run));
+    const Contents after = Found();
+    // Rows that a run leaves as they are lie between those that it changes.
+    std::string& log = before.at("LOGI.ASC");
+    for (int number = FirstQsoRow; number < FirstQsoRow + QsoCount; number += 10) {
+        const std::size_t offset = static_cast<std::size_t>(number - 1) * RecordBytes;
+        log.replace(offset, RecordBytes, after.at("LOGI.ASC").substr(offset, RecordBytes));
+    }
+    drives.Write("LOGI.ASC", log);
+    ASSERT_NO_FATAL_FAILURE(RunToEnd(run));
+    ASSERT_EQ(Found(), after);
+    ASSERT_EQ(ChangedRows(log, after.at("LOGI.ASC")), QsoCount - QsoCount / 10);
+
+    const Lines version_names = {"old", "re-scored", "emptied"};
+    std::map<std::string, Lines> versions;
+    for (const char* const name : Files) versions[name] = {before.at(name), after.at(name)};
+    versions["RAM1.HAM"].push_back(std::string(after.at("RAM1.HAM").size(), '\0'));  // as the run begins to fill it
+
+    Dice dice;
+    std::map<std::string, int> outcomes;
+    int left_beside = 0;
+    for (int kill = 0; kill < 25 * Rounds() && !HasFailure(); ++kill) {
+        for (const char* const name : Files) drives.Write(name, before.at(name));
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+        window->Type("Y");
+        // At any moment of the run, or as it begins to write one of the files, or soon after.
+        if (dice.Below(2) == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(static_cast<int>(run.count()))});
+        } else {
+            AwaitFirstWrite(dice.OneOf(Files), 2 * run);
+            if (dice.Below(2) == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(1 << dice.Below(12))});
+        }
+        window->Signal(SIGKILL);
+        window->WaitForEnd();
+
+        const Contents found = Found();
+        Lines outcome;
+        for (const char* const name : Files) {
+            const Lines& known = versions.at(name);
+            const auto version = std::ranges::find(known, found.at(name));
+            EXPECT_NE(version, known.end()) << name << " is half written after kill " << kill << ": "
+                                            << ChangedRows(before.at(name), found.at(name)) << " records new of "
+                                            << ChangedRows(before.at(name), after.at(name));
+            if (version == known.end()) {
+                outcome.push_back(Concat(name, " half written"));
+                continue;
+            }
+            outcome.push_back(Concat(name, ' ', version_names.at(static_cast<std::size_t>(version - known.begin()))));
+            left_beside += static_cast<int>(std::filesystem::remove(Beside(name)));
+        }
+        ++outcomes[Concat(outcome.at(0), ", ", outcome.at(1), ", ", outcome.at(2), ", ", outcome.at(3))];
+    }
+    std::string tally;
+    for (const auto& [outcome, count] : outcomes) tally += Concat(std::to_string(count), " times ", outcome, '\n');
+    RecordProperty("outcomes", tally);
+    RecordProperty("files_left_beside", left_beside);
 }
 
 TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
