@@ -127,6 +127,23 @@ TEST(RecordFile, SavesOnlyItsOwnChangesEvenIntoAReplacedFile) {
     EXPECT_EQ(Concat(file.Get(0), file.Get(5)), "");
 }
 
+TEST(RecordFile, AWholeSaveIsTheOldFileOrTheNewOne) {
+    const Station station;
+    station.drives.Write("R", "aabbccddeeffgghh");
+    RecordFile file{station.drives, "R", 2};
+    file.Put(1, "11");
+    file.Put(8, "88");
+    std::optional<FullDisk> full_disk{std::in_place};
+    const ErrorCode failed = CodeOf([&] { file.SaveWhole(); });
+    full_disk.reset();
+    EXPECT_EQ(failed, ErrorCode::DiskFull);
+    EXPECT_EQ(station.drives.Read("R"), "aabbccddeeffgghh");
+
+    file.SaveWhole();
+    EXPECT_EQ(station.drives.Read("R"), "11bbccddeeffgg88");
+    EXPECT_EQ(station.drives.List("*"), Lines{"R"});
+}
+
 class Typed : public testing::Test {
 protected:
     bool Run(std::string_view line) {

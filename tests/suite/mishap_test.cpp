@@ -130,10 +130,33 @@ protected:
         before = Found();
     }
 
+    /// What the files are before the run and after it. Some rows of the log are re-scored already, and stay as they
+    /// are, between the many that the run changes.
+    void FindBothVersions() {
+        ASSERT_NO_FATAL_FAILURE(RunToEnd());
+        after = Found();
+        std::string& log = before.at("LOGI.ASC");
+        for (int number = FirstQsoRow; number < FirstQsoRow + QsoCount; number += 10) {
+            const std::size_t offset = static_cast<std::size_t>(number - 1) * RecordBytes;
+            log.replace(offset, RecordBytes, after.at("LOGI.ASC").substr(offset, RecordBytes));
+        }
+        Restore();
+        ASSERT_NO_FATAL_FAILURE(RunToEnd());
+        ASSERT_EQ(Found(), after);
+        ASSERT_EQ(ChangedRecords(log, after.at("LOGI.ASC")), QsoCount - QsoCount / 10);
+    }
+
     Contents Found() const {
         Contents found;
         for (const char* const name : Files) found[name] = drives.Exists(name) ? drives.Read(name) : "";
         return found;
+    }
+
+    void Restore() const {
+        for (const char* const name : Files) {
+            drives.Write(name, before.at(name));
+            std::filesystem::remove(Beside(name));
+        }
     }
 
     /// Up to the key that starts the run.
@@ -144,18 +167,26 @@ protected:
         ASSERT_TRUE(window->Shows("Y......Cont.")) << window->Text();
     }
 
-    void RunToEnd(std::chrono::microseconds& took) {
-        for (const char* const name : Files) drives.Write(name, before.at(name));
+    void RunToEnd() {
         ASSERT_NO_FATAL_FAILURE(StartRun());
         const auto started = std::chrono::steady_clock::now();
         window->Type("Y");
         ASSERT_EQ(window->WaitForEnd(), 0) << window->Text();
-        took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     }
 
-    /// Where a file is written whole, a new one stands beside it first.
-    std::filesystem::path Beside(std::string_view name) const {
-        return drives.CurrentFolder() / Concat('.', name, ".new");
+    /// At any moment of the run, or as it begins to write one of the files, or soon after.
+    void KillTheRun(Dice& dice) {
+        window->Type("Y");
+        if (dice.Below(2) == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(static_cast<int>(run.count()))});
+        } else {
+            AwaitFirstWrite(dice.OneOf(Files), 2 * run);
+            if (dice.Below(2) == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(1 << dice.Below(12))});
+        }
+        window->Signal(SIGKILL);
+        window->WaitForEnd();
     }
 
     /// Until the run begins to write the file, or has ended without it.
@@ -172,7 +203,33 @@ protected:
         }
     }
 
-    static int ChangedRows(std::string_view old, std::string_view now) {
+    /// Which version of each file was found: "LOGI.ASC re-scored, PREFIX.ASC old, ..."
+    std::string VersionsIn(const Contents& found) const {
+        std::string versions;
+        for (const char* const name : Files) {
+            std::string version = "half written";
+            if (found.at(name) == before.at(name)) version = "old";
+            if (found.at(name) == after.at(name)) version = "re-scored";
+            // The run empties the index before it fills it.
+            if (std::string_view{name} == "RAM1.HAM" && found.at(name) == std::string(after.at(name).size(), '\0'))
+                version = "emptied";
+            EXPECT_NE(version, "half written") << name << ": " << ChangedRecords(before.at(name), found.at(name))
+                                               << " records new of " << ChangedRecords(before.at(name), after.at(name));
+            versions += Concat(versions.empty() ? "" : ", ", name, ' ', version);
+        }
+        return versions;
+    }
+
+    /// Where a file is written whole, a new one stands beside it first.
+    std::filesystem::path Beside(std::string_view name) const {
+        return drives.CurrentFolder() / Concat('.', name, ".new");
+    }
+    int LeftBeside() const {
+        return static_cast<int>(
+            std::ranges::count_if(Files, [&](auto name) { return std::filesystem::exists(Beside(name)); }));
+    }
+
+    static int ChangedRecords(std::string_view old, std::string_view now) {
         int changed = 0;
         for (std::size_t offset = 0; offset < std::max(old.size(), now.size()); offset += RecordBytes) {
             changed += static_cast<int>(old.substr(std::min(offset, old.size()), RecordBytes) !=
@@ -182,62 +239,29 @@ protected:
     }
 
     Contents before;
+    Contents after;
+    std::chrono::microseconds run{};  ///< how long a whole run takes
 };
 
 TEST_F(KilledRescore, EachFileIsAsItWasOrWhollyRescored) {
-    std::chrono::microseconds run{};
-    ASSERT_NO_FATAL_FAILURE(RunToEnd(run));
-    const Contents after = Found();
-    // Rows that a run leaves as they are lie between those that it changes.
-    std::string& log = before.at("LOGI.ASC");
-    for (int number = FirstQsoRow; number < FirstQsoRow + QsoCount; number += 10) {
-        const std::size_t offset = static_cast<std::size_t>(number - 1) * RecordBytes;
-        log.replace(offset, RecordBytes, after.at("LOGI.ASC").substr(offset, RecordBytes));
-    }
-    drives.Write("LOGI.ASC", log);
-    ASSERT_NO_FATAL_FAILURE(RunToEnd(run));
-    ASSERT_EQ(Found(), after);
-    ASSERT_EQ(ChangedRows(log, after.at("LOGI.ASC")), QsoCount - QsoCount / 10);
-
-    const Lines version_names = {"old", "re-scored", "emptied"};
-    std::map<std::string, Lines> versions;
-    for (const char* const name : Files) versions[name] = {before.at(name), after.at(name)};
-    versions["RAM1.HAM"].push_back(std::string(after.at("RAM1.HAM").size(), '\0'));  // as the run begins to fill it
-
+    ASSERT_NO_FATAL_FAILURE(FindBothVersions());
     Dice dice;
     std::map<std::string, int> outcomes;
     int left_beside = 0;
     for (int kill = 0; kill < 25 * Rounds() && !HasFailure(); ++kill) {
-        for (const char* const name : Files) drives.Write(name, before.at(name));
+        SCOPED_TRACE(Concat("kill ", std::to_string(kill)));
+        Restore();
         ASSERT_NO_FATAL_FAILURE(StartRun());
-        window->Type("Y");
-        // At any moment of the run, or as it begins to write one of the files, or soon after.
-        if (dice.Below(2) == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(static_cast<int>(run.count()))});
-        } else {
-            AwaitFirstWrite(dice.OneOf(Files), 2 * run);
-            if (dice.Below(2) == 0)
-                std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(1 << dice.Below(12))});
-        }
-        window->Signal(SIGKILL);
-        window->WaitForEnd();
-
+        KillTheRun(dice);
         const Contents found = Found();
-        Lines outcome;
-        for (const char* const name : Files) {
-            const Lines& known = versions.at(name);
-            const auto version = std::ranges::find(known, found.at(name));
-            EXPECT_NE(version, known.end()) << name << " is half written after kill " << kill << ": "
-                                            << ChangedRows(before.at(name), found.at(name)) << " records new of "
-                                            << ChangedRows(before.at(name), after.at(name));
-            if (version == known.end()) {
-                outcome.push_back(Concat(name, " half written"));
-                continue;
-            }
-            outcome.push_back(Concat(name, ' ', version_names.at(static_cast<std::size_t>(version - known.begin()))));
-            left_beside += static_cast<int>(std::filesystem::remove(Beside(name)));
-        }
-        ++outcomes[Concat(outcome.at(0), ", ", outcome.at(1), ", ", outcome.at(2), ", ", outcome.at(3))];
+        ++outcomes[VersionsIn(found)];
+        left_beside += LeftBeside();
+        if (found == before) continue;
+
+        // Whatever the kill has left, the next run finishes, and clears away what was left beside the files.
+        ASSERT_NO_FATAL_FAILURE(RunToEnd());
+        EXPECT_EQ(Found(), after);
+        EXPECT_EQ(LeftBeside(), 0);
     }
     std::string tally;
     for (const auto& [outcome, count] : outcomes) tally += Concat(std::to_string(count), " times ", outcome, '\n');
