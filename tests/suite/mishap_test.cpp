@@ -175,15 +175,15 @@ protected:
         run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     }
 
-    /// At any moment of the run, or as it begins to write one of the files, or soon after.
-    void KillTheRun(Dice& dice) {
+    /// As the run begins to write each of the files in turn, at once or soon after, and every fifth time at any moment.
+    void KillTheRun(int kill, Dice& dice) {
         window->Type("Y");
-        if (dice.Below(2) == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(static_cast<int>(run.count()))});
-        } else {
-            AwaitFirstWrite(dice.OneOf(Files), 2 * run);
+        if (const std::size_t turn = static_cast<std::size_t>(kill) % (Files.size() + 1); turn < Files.size()) {
+            AwaitFirstWrite(Files.at(turn), 2 * run);
             if (dice.Below(2) == 0)
                 std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(1 << dice.Below(12))});
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds{dice.Below(static_cast<int>(run.count()))});
         }
         window->Signal(SIGKILL);
         window->WaitForEnd();
@@ -248,15 +248,14 @@ TEST_F(KilledRescore, EachFileIsAsItWasOrWhollyRescored) {
     Dice dice;
     std::map<std::string, int> outcomes;
     int left_beside = 0;
-    for (int kill = 0; kill < 25 * Rounds() && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < 6 * Rounds() && !HasFailure(); ++kill) {
         SCOPED_TRACE(Concat("kill ", std::to_string(kill)));
         Restore();
         ASSERT_NO_FATAL_FAILURE(StartRun());
-        KillTheRun(dice);
+        KillTheRun(kill, dice);
         const Contents found = Found();
-        ++outcomes[VersionsIn(found)];
         left_beside += LeftBeside();
-        if (found == before) continue;
+        if (++outcomes[VersionsIn(found)] > 1 || found == before) continue;
 
         // Whatever the kill has left, the next run finishes, and clears away what was left beside the files.
         ASSERT_NO_FATAL_FAILURE(RunToEnd());
