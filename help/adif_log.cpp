@@ -105,10 +105,8 @@ bool IsUtf8(std::string_view text) {
 /// A value as a log row may hold it. Other loggers write names in UTF-8; this one wrote them in its own code page
 /// before it wrote ASCII.
 std::string Cleaned(const std::string& value) {
-    constexpr char Delete = 127;
-    const auto is_control = [](char c) { return c < ' ' || c == Delete; };
     std::string text = IsUtf8(value) ? FromUtf8(value) : value;
-    std::ranges::replace_if(text, is_control, ' ');
+    std::ranges::replace_if(text, IsControl, ' ');
     return Trim(text);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/text.h"
+
 namespace vesk {
 namespace {
 
@@ -30,8 +32,7 @@ struct Ligature {
 constexpr Ligature Ligatures[] = {{U'æ', "ae"}, {U'Æ', "AE"}, {U'ß', "ss"}};
 
 void AppendAscii(std::string& ascii, char code) {
-    constexpr char Delete = 127;
-    if (code >= ' ' && code < Delete) {
+    if (code < ascii::Delete && !IsControl(code)) {
         ascii += code;
         return;
     }

@@ -23,6 +23,7 @@ inline constexpr char Cr = 13;
 inline constexpr char Enter = Cr;
 inline constexpr char CtrlZ = 26;
 inline constexpr char Esc = 27;
+inline constexpr char Delete = 127;
 }  // namespace ascii
 
 inline constexpr std::string_view CrLf = "\r\n";
@@ -30,6 +31,8 @@ inline constexpr std::string_view CrLf = "\r\n";
 using Lines = std::vector<std::string>;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+/// A control code of ASCII, which code page 437 shows as a glyph.
+constexpr bool IsControl(char c) { return c < ' ' || c == ascii::Delete; }
 constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr bool IsLetter(char c) { return Upper(c) >= 'A' && Upper(c) <= 'Z'; }
