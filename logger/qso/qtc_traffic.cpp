@@ -33,11 +33,13 @@ void QtcTraffic::StepGroupSize() {
 std::optional<QtcGroup> QtcTraffic::SendGroup(const LogFile& log, std::string_view worked_call) {
     if (log.NextFreeRow() < group_start_) return std::nullopt;
     QtcGroup group{next_group_, group_size_, {}, HasSentGroup()};
-    for (pointer_ = group_start_; group.IsShort() && pointer_ < log.NextFreeRow();) {
+    // A group that runs short leaves the pointer on the last logged QSO, which it has passed on or passed over: the
+    // QSO that gets the group is logged after it, and waits for a later group.
+    for (pointer_ = group_start_; group.IsShort() && pointer_ < log.NextFreeRow() - 1;) {
         const LogRow qso = log.Row(++pointer_);
         const std::string number = Without(Left(qso[qso_row::Exchange], NumberColumns), ' ');
         // A station is never sent its own QSO as a QTC.
-        if (pointer_ == log.NextFreeRow() || FullCall(qso) == worked_call || number.empty()) continue;
+        if (FullCall(qso) == worked_call || number.empty()) continue;
         group.lines.push_back(Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number));
     }
     lines_sent_ = Length(group.lines);

@@ -262,7 +262,20 @@ TEST_F(Qtcs, AShortGroupCountsTheLinesSentAndAHighPointerKeepsItsDigits) {
     pc.PressAll({Scan::F2, '\r'});
     EXPECT_EQ(pc.TakeBeeps(), 1);
     EXPECT_EQ(QtcNoteOf(pc.LogRowAt(1003)), "QTC 1");
-    EXPECT_EQ(Counters(), "1003 2 ");
+    EXPECT_EQ(Counters(), "1002 2 ");
+}
+
+TEST_F(Qtcs, TheQsoThatGetsAShortGroupIsPassedOnInALaterOne) {
+    Load({Qso("DL1A", Band::Mhz7, "001"), Qso("K1ABC", Band::Mhz7, "002"), Qso("JA1A", Band::Mhz7, "003")});
+    pc.PressAll({Scan::F9, Scan::F9, Scan::F9, Scan::F5, Scan::F2, '\r'});
+    EXPECT_EQ(pc.TakeBeeps(), 1) << "the station's own QSO left the group of 3 short";
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(5)), "QTC 2");
+    EXPECT_EQ(Counters(), " 4   2 ");
+
+    pc.Sent();
+    pc.Type("W2XY\r008");
+    pc.PressAll({Scan::F2, Scan::F9, Scan::F9, Scan::F9, Scan::F9, Scan::F9, Scan::F5});
+    EXPECT_THAT(pc.Sent(), EndsWith("<1.2>QTC 2/1\r" + pc.LogRowAt(5)[qso_row::StartTime] + "/K1ABC/007 K<1.3>"));
 }
 
 TEST(Cluster, SendsTypedLinesToTheTncThatHasPacket) {
