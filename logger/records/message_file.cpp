@@ -38,11 +38,14 @@ Rows OpenRows(const Drives& drives, std::string_view name, int shortest) {
     return Rows{drives.ReadLines(name)};
 }
 
-/// Up to and including the marker, which only the zone-points line may lack.
+/// The messages that a macro puts into the middle of another line. Their marker only ends them, and is never sent.
+constexpr bool IsInsertedItem(int item) { return item >= RowOf(Item::Msg3) && item <= RowOf(Item::BeforeMessage); }
+
+/// Up to the marker, which only the zone-points line may lack, and with it unless the item is put into another line.
 std::string MarkedItem(const std::string& row, int item) {
     const std::size_t end = item == RowOf(Item::ZonePoints) ? row.size() : row.find(macro::EndOfInput) + 1;
     if (end == 0) throw Damaged(item);
-    return row.substr(0, end);
+    return row.substr(0, IsInsertedItem(item) ? end - 1 : end);
 }
 
 /// VESKODSP needs no marker, and gives one only to the messages that are sent on their own.

@@ -152,18 +152,21 @@ TEST(Messages, MacrosAreExpanded) {
     const struct {
         std::string message, sent;
         std::vector<Key> keys = {};
+        TncType tnc = TncType::PlainText;
     } cases[] = {
         {"╞┬├╛▀", "<1.2>K1ABC DE OH2XYZ 1234\rABCDE<1.3>"},
-        {"A─B╟╩▀", "<1.2>A Anna BHI Anna ▀B4▀<1.3>"},
+        {"A─B╟╩▀", "<1.2>A Anna BHI Anna B4<1.3>"},
+        {"A─B╟╩▀", "<1.2>└D20A Anna B└└D20HI Anna B4└<1.3>", {}, TncType::KamHost},
         {"┴▐NOT SENT▀", "<0.2>TT2<0.3>", {Scan::AltW}},
         {"┐▀", "<4.2>OH2XYZ (OXYZ) <4.3>", {Scan::AltF}},
-        {"╠╔╔╚▀", "<1.2>W1 DE OH2XYZ  ITEM 28 ▀ <1.3>", {Scan::AltN, 'w', '1', '\r'}},
+        {"╠╔╔╚▀", "<1.2>W1 DE OH2XYZ  ITEM 28  <1.3>", {Scan::AltN, 'w', '1', '\r'}},
         {"UP TO═HERE▀", "<1.2>UP TO"},
         {"LISTENING▀", "", {Scan::AltM}},
         {"▀", ""},
     };
-    for (const auto& [message, sent, keys] : cases) {
+    for (const auto& [message, sent, keys, tnc] : cases) {
         LoggerPc pc;
+        pc.SetTncs(tnc);
         WriteLog(pc.drives, CqWw, {Qso("K1ABC", Band::Mhz7, "599 ABCDE")});
         WriteNameFile(pc.drives, {{"K1ABC", "ANNA"}});
         pc.SetMessages({{Item::ReportMedium, message}, {Item::NameMessage, "HI─▀"}, {Item::BeforeMessage, "B4▀"}});
