@@ -31,7 +31,7 @@ void ReceiveWindows::EchoClusterLine(std::string_view line) {
 
 void ReceiveWindows::Draw(bool everything) {
     const PacketWindow::Notices notices = receiver_.Packet().TakeNotices();
-    if (notices.beeps > 0) screen_.Beep();
+    for (int beep = 0; beep < notices.beeps; ++beep) screen_.Beep();  // one for each spot
     copy_log_.Write(notices.lines_to_log);
 
     const Position cursor = screen_.Cursor();

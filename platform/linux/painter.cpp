@@ -51,7 +51,9 @@ std::string Painter::Update(const Video& video) {
     if (painted || video.cursor_visible != shown_->cursor_visible) {
         bytes += video.cursor_visible ? "\033[?25h" : "\033[?25l";
     }
-    if (std::exchange(beeps_heard_, video.beeps) != video.beeps) bytes += ascii::Bell;
+    // Each beep is a warning of its own: two in a row are not one.
+    const int unheard = video.beeps - std::exchange(beeps_heard_, video.beeps);
+    if (unheard > 0) bytes.append(static_cast<std::size_t>(unheard), ascii::Bell);
     shown_ = video;
     return bytes;
 }

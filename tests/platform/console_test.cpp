@@ -103,5 +103,14 @@ TEST(Painter, SendsOnlyWhatHasChanged) {
     EXPECT_THAT(bytes, Not(HasSubstr(" ")));
 }
 
+TEST(Painter, SoundsEachBeep) {
+    Painter painter{Painter::Palette::Sixteen, 1};
+    Video video;
+    video.beeps = 1;
+    painter.Update(video);
+    video.beeps += 2;
+    EXPECT_EQ(painter.Update(video), "\a\a");
+}
+
 }  // namespace
 }  // namespace vesk::test

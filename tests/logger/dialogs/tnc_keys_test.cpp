@@ -327,6 +327,19 @@ TEST(Cluster, SpotsSendsFilesAndLogs) {
     EXPECT_EQ(pc.TakeBeeps(), 1);
 }
 
+TEST(Cluster, BeepsForEachSpotThatItShows) {
+    LoggerPc pc;
+    pc.SetTncs(TncType::PlainText, TncType::PlainText, "OH2K");
+    pc.Load();
+    pc.Press(Scan::AltX);
+    std::string spots;
+    for (const std::string_view call : {"K1ABC", "W1AW", "JA1XYZ", "VK2ABC"}) {
+        spots += Concat("DX de OH2A:      14025.0  ", call, "\a\r");
+    }
+    pc.Receive("COM2", spots);
+    EXPECT_EQ(pc.TakeBeeps(), 4);
+}
+
 TEST(Cluster, ShowsTheAnswersOfADualPortTncInCommandModeAndRunsItsOtherKeys) {
     LoggerPc pc;
     pc.SetTncs(TncType::DualPort);
