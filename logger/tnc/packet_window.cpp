@@ -17,6 +17,8 @@ struct SpotMemory {
 constexpr SpotMemory UsualMemory{{16, 35}, 20};
 constexpr SpotMemory DualPortMemory{{16, 50}, 9};
 
+const SpotMemory& MemoryOf(bool dual_port) { return dual_port ? DualPortMemory : UsualMemory; }
+
 constexpr std::string_view SevenBitLetters = "[\\{|";
 constexpr std::string_view NationalLetters = "ÄÖäö"_cp;
 
@@ -37,6 +39,12 @@ bool PassesSpotFilter(std::string_view spot_line, bool dual_port) {
     if (megahertz == "10" || megahertz == "18" || megahertz == "24" || megahertz.front() > '2') return false;
     const char hundreds = CharAt(frequency, 3);
     return hundreds <= '0' || (!dual_port && hundreds == '1' && frequency.back() <= '2');
+}
+
+// A spot without a frequency or a call is no news: it counts as one seen before.
+PacketWindow::PacketWindow(const TncSetup& setup, const LinkState& link) : dual_port_(setup.IsDualPort()), link_(link) {
+    const SpotMemory& memory = MemoryOf(dual_port_);
+    spot_history_.assign(static_cast<std::size_t>(memory.spots), Blanks(memory.text.Width()));
 }
 
 void PacketWindow::Append(char character) {
@@ -73,7 +81,7 @@ void PacketWindow::JudgeLineStart() {
 }
 
 void PacketWindow::CheckSpot() {
-    const SpotMemory& memory = dual_port_ ? DualPortMemory : UsualMemory;
+    const SpotMemory& memory = MemoryOf(dual_port_);
     const std::string spot = memory.text.In(text_.Current());
     const bool is_spot = std::exchange(spot_line_seen_, false);
     const bool repeated = std::ranges::find(spot_history_, spot) != spot_history_.end();

@@ -33,7 +33,7 @@ public:
         Lines lines_to_log;
     };
 
-    PacketWindow(const TncSetup& setup, const LinkState& link) : dual_port_(setup.IsDualPort()), link_(link) {}
+    PacketWindow(const TncSetup& setup, const LinkState& link);
 
     TextWindow& Text() { return text_; }
     ClusterSwitches& Switches() { return switches_; }

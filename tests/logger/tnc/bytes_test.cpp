@@ -159,5 +159,30 @@ TEST(Receiver, KeepsOnlyNewSpotsThatPassTheFilterInSpyMode) {
     EXPECT_THAT(notices.lines_to_log, testing::Contains(LeftJustified(first, 80)));
 }
 
+TEST(Receiver, TakesASpotWithoutFrequencyOrCallForOneSeenBefore) {
+    const std::string spot = "DX de OH2A:      14025.0  K1ABC";
+    const std::string spot_then_short_line = spot + "\rok\r";  // the short line is judged once spy mode is on
+    const struct {
+        TncType tnc;
+        std::string_view cluster_text, spy_text;
+        Lines packet;
+    } cases[] = {
+        {TncType::PlainText, "", "DX de X\r>", {">"}},
+        {TncType::PlainText, spot_then_short_line, ">", {spot, "ok", ">"}},
+        {TncType::KamHost, "", "└D1ADX de X\r>└"_cp, {">"}},
+        {TncType::DualPort, "", "|A: DX de X\r>", {">"}},
+    };
+    for (const auto& [tnc, cluster_text, spy_text, packet] : cases) {
+        SCOPED_TRACE(spy_text);
+        Listening listening{tnc};
+        listening.link.packet = PacketState::Cluster;
+        listening.Hear(cluster_text);
+        listening.link.packet = PacketState::Spy;
+        listening.Hear(spy_text);
+        EXPECT_EQ(listening.Packet(), packet);
+        EXPECT_EQ(listening.receiver->Packet().TakeNotices().beeps, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vesk::logger
