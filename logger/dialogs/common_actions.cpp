@@ -40,7 +40,6 @@ void CommonActions::Run(Action action, BarKey key) {
             return;
         case Action::StopCommand: tncs_.SendStopCommand(); return transmitter_.ResetInput();
         case Action::ReloadMessages:
-            if (view_.OnTerminal()) view_.screen = ScreenId::TerminalPage1;
             messages_.ChooseMessageFile(logbook_.Log().Header());
             return logbook_.ChangeRules(messages_.File().rules);
         default: return;

@@ -155,6 +155,7 @@ TEST(Terminal, SendsLinesRowsAndSingleKeys) {
         {{F7, '\r', ascii::Esc}, "<1.2> DE OH2XYZ \r<1.4>"},
         {{Up, Up, Down, '\r', F2}, "<1.2>PAGE 1 ROW 14\r<1.4>"},
         {{F6, Up, ShiftF9, 'x'}, "<1.9><1.2>PAGE 2 ROW 14"},
+        {{F6, ShiftF5, '\r', Up, 'x'}, "<1.2>PAGE 2 ROW 14"},
         {{Up, F1, 'x'}, "<1.5>"},
         {{ShiftF11, F6, '1', '\r'}, "<1.2>1\r"},
         {{AltW, "ö"_ch, '\r'}, "<0.1><0.2>Ö\r"},
