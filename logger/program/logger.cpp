@@ -47,7 +47,7 @@ private:
 
     void Operate();
     char ShowLoadMenu();
-    void ChooseFolder(char key);
+    bool ChooseFolder(char key);
     void Load(bool rebuild_index);
     void InitTncs(const LogRow& header);
     void FinishStartUp();
@@ -99,7 +99,7 @@ void Run::Operate() {
         StopTransmitting();
         SaveFiles(Logbook::Ending::Orderly);
         if (key == QuitKey) return;
-        ChooseFolder(key);
+        if (!ChooseFolder(key)) continue;
         Load(key == RebuildKey);
         station_->flow.MainLoop();
         pc_.screen.MoveTo(1, 1);
@@ -113,11 +113,18 @@ char Run::ShowLoadMenu() {
     return station_ ? station_->input.ReadMenuKey() : Upper(pc_.keyboard.WaitForCharacter());
 }
 
-void Run::ChooseFolder(char key) {
+/// False for a folder that this station does not have: a key pressed by mistake must not end the run.
+bool Run::ChooseFolder(char key) {
     for (const auto& [folder_key, folder] : FolderKeys) {
-        if (key == folder_key && !IsDualPort()) working_folder_ = folder;
+        if (key != folder_key || IsDualPort()) continue;
+        if (!pc_.drives.IsFolder(folder)) {
+            pc_.screen.Beep();
+            return false;
+        }
+        working_folder_ = folder;
     }
     if (!working_folder_.empty()) pc_.drives.ChangeFolder(working_folder_);
+    return true;
 }
 
 void Run::Load(bool rebuild_index) {

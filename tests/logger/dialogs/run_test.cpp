@@ -43,6 +43,28 @@ TEST(Run, AReloadKeepsTheTncsAndTheBandAndCanChangeTheFolder) {
     EXPECT_TRUE(CheckpointHolds(pc));
 }
 
+TEST(Run, AFolderKeyWithoutItsFolderBeepsAndKeepsTheFolder) {
+    LoggerPc pc;
+    Drives other = pc.drives;
+    other.MakeFolder("\\TEST");
+    other.ChangeFolder("\\TEST");
+    WriteSampleFolder(other, Everyday);
+    const auto expect_menu_after = [&](char key) {
+        pc.TakeBeeps();
+        pc.Type({&key, 1});
+        EXPECT_EQ(pc.TakeBeeps(), 1) << key;
+        EXPECT_THAT(pc.Text(), testing::EndsWith("[Enter]...Continue\n-------------------\n")) << key;
+    };
+    pc.StartLogger();
+    expect_menu_after('s');
+    pc.Type("t");
+    pc.Press(Scan::AltQ);
+    expect_menu_after('H');
+    pc.Type("\rK1ABC\r\r\r\r");
+    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+    EXPECT_EQ(LogFile{other}.QsoCount(), 1);
+}
+
 TEST(ErrorExit, NamesTheFailureAndLeavesTheLogAlone) {
     const struct {
         std::function<void(LoggerPc&)> damage;
