@@ -157,6 +157,7 @@ void QsoFlow::LogQso() {
     logbook_.LogQso(row);
     if (waedc) logbook_.StoreQtcCounters(qtc_.GroupStart(), qtc_.NextGroup());
     if (logbook_.AddName() == NameFile::Added::FileFull) qso_screen_.ShowNameFileFull();
+    if (logbook_.TakeBackupWarning()) qso_screen_.ShowBackupTooLong();
     qso_.unlogged_call.clear();
     ResetQso();
     if (logbook_.IsFull()) throw SuiteError{ErrorNumber::LogFull};
@@ -176,6 +177,7 @@ void QsoFlow::EditLastQso() {
     } else {
         logbook_.DeleteLastQso();
     }
+    if (logbook_.TakeBackupWarning()) qso_screen_.ShowBackupTooLong();
     qso_.unlogged_call.clear();
     ResetQso();
 }

@@ -221,4 +221,9 @@ void QsoScreen::ShowNameFileFull() {
     screen_.PrintAt(StatusRow + 1, 1, "ERROR 1005, NAME7.HAM full ", colour::Warning);
 }
 
+void QsoScreen::ShowBackupTooLong() {
+    screen_.Beep();
+    screen_.PrintAt(StatusRow + 1, 1, "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes ", colour::Warning);
+}
+
 }  // namespace vesk::logger

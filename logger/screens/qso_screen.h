@@ -63,6 +63,7 @@ public:
     void ShowEditedQso(const LogRow& row);
     void ShowEnterHint();
     void ShowNameFileFull();
+    void ShowBackupTooLong();
 
 private:
     void PaintRestoredQso();

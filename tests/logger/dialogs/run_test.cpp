@@ -170,9 +170,40 @@ TEST(Warnings, LongFilesAndFullNamesAreReportedAndTheRunGoesOn) {
     pc.Load();
     EXPECT_THAT(pc.Text(), HasSubstr("WARNING!! 1016"));
     pc.Type("\rK1ABC\r\rANNA\r\r");
-    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1016/00/00", "VESKSUB.EXE 1016/00/00"));
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1016/00/00"));
     EXPECT_THAT(pc.Row(9), StartsWith("ERROR 1005, NAME7.HAM full"));
     EXPECT_EQ(pc.QsoCount(), 1);
+}
+
+TEST(Warnings, ALongBackupIsToldOnceAndTakesNoLetterOfTheCallsTypedOn) {
+    constexpr std::string_view Line = "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes";
+    const struct {
+        std::int64_t length;
+        Lines launches;
+        bool on_screen;
+    } cases[] = {
+        {600'001, {"VESKSUB.EXE 1016/00/00"}, false},  // at start-up
+        {599'990, {}, true},                           // passed with the first QSO
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        LoggerPc pc;
+        pc.StandIn("VESKSUB.EXE", [](Pc& child, const std::string&) {
+            child.keyboard.WaitForKey();  // as the warning screen does
+            return ExitStatus::Done;
+        });
+        pc.drives.Write(LogBackupName, Blanks(c.length));
+        pc.Load();
+        if (!c.launches.empty()) pc.Type(" ");
+        pc.Press(Scan::F9);
+        pc.TakeBeeps();
+        pc.Type("G3AAA\r05\rG4ZZZ\r05\r");
+        EXPECT_EQ(FullCall(pc.LogRowAt(2)), "G3AAA");
+        EXPECT_EQ(FullCall(pc.LogRowAt(3)), "G4ZZZ");
+        EXPECT_EQ(pc.TakeLaunches(), c.launches);
+        EXPECT_EQ(pc.Row(9).starts_with(Line), c.on_screen);
+        EXPECT_EQ(pc.TakeBeeps(), c.on_screen ? 1 : 0);
+    }
 }
 
 TEST(MessageFiles, AnotherCanBeChosenAndTheThirdBadOneEndsTheRun) {
