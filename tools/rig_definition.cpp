@@ -83,19 +83,19 @@ std::optional<RigDefinition> RigDefinition::Read(const Drives& drives) {
     return RigDefinition{std::move(lines)};
 }
 
-std::optional<RigDefinition> RigDefinition::Make(const Drives& drives, const std::vector<Rig>& rigs) {
+MadeRigDefinition RigDefinition::Make(const Drives& drives, const std::vector<Rig>& rigs) {
     constexpr int IntroductionLines = 17;
     constexpr int FewestTableLines = 32;
-    if (drives.TestLength(RigTableName) < ShortestFile) return std::nullopt;
+    if (drives.TestLength(RigTableName) < ShortestFile) return {RigDefinition{{}}, false};
     Lines lines = drives.ReadLines(RigTableName);
     const bool any_rig = std::ranges::any_of(rigs, [](Rig rig) { return rig.type > 0; });
-    if (Length(lines) < (any_rig ? FewestTableLines : IntroductionLines)) return std::nullopt;
-    if (!any_rig) lines.resize(IntroductionLines);
+    const bool whole = Length(lines) >= (any_rig ? FewestTableLines : IntroductionLines);
+    if (!any_rig && whole) lines.resize(IntroductionLines);
 
     std::string specs;
     for (const Rig rig : rigs) specs += SpecText(rig);
     lines.insert(lines.begin(), specs);
-    return RigDefinition{std::move(lines)};
+    return {RigDefinition{std::move(lines)}, whole};
 }
 
 std::vector<RigSpec> RigDefinition::Specs() const {

@@ -34,12 +34,15 @@ struct RigCommand {
     std::vector<RigStep> steps;
 };
 
+struct MadeRigDefinition;
+
 class RigDefinition {
 public:
     /// Nothing when the file is missing or short.
     static std::optional<RigDefinition> Read(const Drives& drives);
-    /// For the rigs of TNC-1 and, if there is one, TNC-2. Nothing when the rig table is missing or short.
-    static std::optional<RigDefinition> Make(const Drives& drives, const std::vector<Rig>& rigs);
+    /// For the rigs of TNC-1 and, if there is one, TNC-2. A rig table that is missing gives an empty definition, and
+    /// a short one as much as it has: the old rig's commands must not go on reaching the new rig.
+    static MadeRigDefinition Make(const Drives& drives, const std::vector<Rig>& rigs);
 
     void Write(const Drives& drives) const { drives.WriteLines(RigDefinitionName, lines_); }
 
@@ -50,6 +53,11 @@ private:
     explicit RigDefinition(Lines lines) : lines_(std::move(lines)) {}
 
     Lines lines_;
+};
+
+struct MadeRigDefinition {
+    RigDefinition definition;
+    bool whole_table = true;  ///< false when the rig table was missing or short
 };
 
 }  // namespace vesk::tools

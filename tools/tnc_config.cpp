@@ -141,23 +141,23 @@ Lines Summary(const StationSetup& setup) {
 
 // The whole configuration
 
-std::optional<RigDefinition> DefineRigs(Pc& pc, const std::vector<Tnc>& tncs) {
+RigDefinition DefineRigs(Pc& pc, const std::vector<Tnc>& tncs) {
     std::vector<Rig> rigs;
     for (const Tnc& tnc : tncs) rigs.push_back(tnc.rig);
-    std::optional<RigDefinition> definition = RigDefinition::Make(pc.drives, rigs);
-    if (!definition) {
+    MadeRigDefinition made = RigDefinition::Make(pc.drives, rigs);
+    if (!made.whole_table) {
         pc.screen.Beep();
         pc.screen.PrintAt(LastTextRow, 1, "Error or nissing  VESKRIG.TAB", colour::Bright);
         pc.keyboard.ReadLine();
     }
-    return definition;
+    return std::move(made.definition);
 }
 
 void WriteTncConfig(Pc& pc, const OwnData& previous) {
     StationSetup setup;
     setup.own = previous;
     setup.tncs = SelectTncs(pc);
-    const std::optional<RigDefinition> rigs = DefineRigs(pc, setup.tncs);
+    const RigDefinition rigs = DefineRigs(pc, setup.tncs);
     setup.backup_drive = AskBackupDrive(pc);
     setup.ram_drive = AskVirtualDisk(pc);
     AskOwnData(pc, setup);
@@ -167,7 +167,7 @@ void WriteTncConfig(Pc& pc, const OwnData& previous) {
     if (!std::ranges::all_of(setup.tncs, &Tnc::HasAllCommands)) throw FinalWarning{"ERROR in  VESKTNC*.HAM file "};
     pc.drives.WriteLines(StationConfigName, ConfigurationLines(setup));
     pc.commands.Join({std::string{StationConfigName}, "VESKTNC.HLP"}, StationConfigName);
-    if (rigs) rigs->Write(pc.drives);
+    rigs.Write(pc.drives);
 
     if (setup.ram_drive != NoRamDrive) {
         pc.screen.PrintLine("If Virtual-disk is in use then Add to CONFIG.SYS file:", colour::Bright);

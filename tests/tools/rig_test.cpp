@@ -10,7 +10,9 @@ class Rigs : public testing::Test {
 protected:
     Rigs() { pc.InstallData("VESKRIG.TAB"); }
 
-    void Define(const std::vector<tools::Rig>& rigs) { tools::RigDefinition::Make(pc.drives, rigs)->Write(pc.drives); }
+    void Define(const std::vector<tools::Rig>& rigs) {
+        tools::RigDefinition::Make(pc.drives, rigs).definition.Write(pc.drives);
+    }
 
     ToolsPc pc;
 };

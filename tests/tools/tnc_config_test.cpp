@@ -152,14 +152,25 @@ TEST_F(TncConfig, AFailedWriteKeepsTheOldFiles) {
     }
 }
 
-TEST_F(TncConfig, AShortRigTableLeavesTheOldRigDefinition) {
-    Configure("41013");
-    const std::string before = pc.drives.Read("VESKRIG.DEF");
-    pc.KeepLines("VESKRIG.TAB", 31);
-    pc.Vesksub("TNC", "T41024");
-    EXPECT_THAT(pc.Text(), HasSubstr("Error or nissing  VESKRIG.TAB"));
-    pc.Type(Concat('\r', LastAnswers, '\r'));
-    EXPECT_EQ(pc.drives.Read("VESKRIG.DEF"), before);
+TEST_F(TncConfig, AMissingOrShortRigTableLeavesNothingOfTheOldRig) {
+    const Lines table = pc.drives.ReadLines("VESKRIG.TAB");
+    for (const int kept : {0, 31}) {
+        SCOPED_TRACE(kept);
+        pc.drives.WriteLines("VESKRIG.TAB", table);
+        pc.drives.Remove(StationConfigName);
+        Configure("41013");
+        pc.KeepLines("VESKRIG.TAB", kept);
+        pc.Vesksub("TNC", "T41024");
+        EXPECT_THAT(pc.Text(), HasSubstr("Error or nissing  VESKRIG.TAB"));
+        pc.Type(Concat('\r', LastAnswers, '\r'));
+        const Lines written = kept == 0 ? Lines{} : Lines{"COM4:4800,0,8,2,CS,CD,DS     #2         "};
+        Lines expected = written;
+        expected.insert(expected.end(), table.begin(), table.begin() + kept);
+        EXPECT_EQ(pc.drives.ReadLines("VESKRIG.DEF"), expected);
+
+        pc.Vesksub("3X4");
+        EXPECT_EQ(pc.Far("COM3").TakeSent() + pc.Far("COM4").TakeSent(), "");
+    }
 }
 
 TEST_F(TncConfig, ThePortSettingsChangeAlone) {
