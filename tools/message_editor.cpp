@@ -84,9 +84,10 @@ void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const RowGroup& g
     screen.PrintAt(group.screen_row - 1, 1, group.title, colour::YellowOnGreen);
     for (int n = 0; n < group.count; ++n) {
         screen.PrintAt(group.screen_row + n, 1, file.Row(group.file_row + n), colour::Bright);
-    }
-    if (file.IsFirstRowOfPage(group.file_row)) {
-        screen.PrintAt(group.screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+        // Comment rows push a page down in the logger, and so its reserved columns, which the save cuts.
+        if (file.IsFirstRowOfPage(group.file_row + n)) {
+            screen.PrintAt(group.screen_row + n, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+        }
     }
     if (group.file_row != RowOf(Item::BufferName)) {
         screen.PrintAt(group.screen_row + group.count, 1, Repeat('-', ScreenColumns), colour::YellowOnGreen);

@@ -1,4 +1,5 @@
 #include "tests/tools/tools_pc.h"
+#include "tools/message_work_file.h"
 
 namespace vesk::test {
 namespace {
@@ -150,6 +151,46 @@ TEST_F(MessageEditor, CommentRowsCostNoRulesAndNoPages) {
         after.items.at(RowOf(Item::Flags) - 1) = before[Item::Flags];
         EXPECT_EQ(after.items, before.items);
         EXPECT_EQ(after.pages, before.pages);
+    }
+}
+
+TEST_F(MessageEditor, BothEditorsCutTheRowsThatTheLoggerShowsTheCallOverAndTheViewsMarkThem) {
+    for (const int comments : {0, 1, 12}) {
+        SCOPED_TRACE(comments);
+        Lines rows = SampleMessageRows(SampleFlagLine("20", "D"));
+        rows.insert(rows.begin() + 1, static_cast<std::size_t>(comments), FromUtf8("* a comment▀"));
+        const int first = FirstRowOfPage1 + comments;
+        const auto write_long_pages = [&] {
+            for (int row = first; row < first + 2 * PageRows; ++row) rows.at(row - 1) = Repeat('p', MessageColumns);
+            pc.drives.WriteLines("CW.0", rows);
+        };
+        const auto expect_cut = [&] {
+            for (int row = first; row < first + 2 * PageRows; ++row) {
+                if (row == first || row == first + PageRows) {
+                    EXPECT_LE(Length(Saved(row)), tools::ReservedColumn) << row;
+                } else {
+                    EXPECT_EQ(Saved(row), Repeat('p', MessageColumns)) << row;
+                }
+            }
+        };
+
+        write_long_pages();
+        pc.Vesksub("BUFFER", "\r");
+        for (const char view : {'4', '5'}) {
+            pc.Type({&view, 1});
+            std::vector<int> marked;
+            for (int row = 2; row <= 15; ++row) {
+                if (Contains(pc.Row(row), "Reserved for Call/Name")) marked.push_back(row);
+            }
+            EXPECT_THAT(marked, ElementsAre(2 + comments)) << view;
+            pc.Press(Scan::AltF8);
+        }
+        pc.Type("\r\r");
+        expect_cut();
+
+        write_long_pages();
+        pc.Vesksub("CONFIG", "\rE\r");
+        expect_cut();
     }
 }
 
