@@ -4,7 +4,10 @@
 
 #include "help/halt.h"
 #include "logger/records/log.h"
+#include "logger/records/message_file.h"
 #include "logger/records/prefix_file.h"
+#include "logger/records/suite_error.h"
+#include "logger/scoring/scorer.h"
 #include "platform/error.h"
 
 namespace vesk::help {
@@ -91,6 +94,31 @@ bool InstallDemoLog(const Drives& drives) {
     if (drives.TestLength(log) > LongestNonLog || HoldsQsos(drives, log)) return false;
     Copy(drives, DemoLog, log);
     return true;
+}
+
+// The prefix file comes from PREFIX.WAE, which has to stay without marks for the contests to come, and it carries
+// the bearings of this station. Without the marks the demo would call its own countries new.
+void MarkDemoCountries(const Drives& drives) {
+    Drives demo = drives;
+    demo.ChangeFolder(ContestFolder);
+    try {
+        const LogFile log = OpenLog(demo, LogFileName, LoggerDemands);
+        PrefixFile prefixes{demo};
+        prefixes.ClearWorkedMarks();
+        Scorer scorer{ScoringPass::Rescore,
+                      LoadMessageLines(demo, CurrentMessageFileName, LoggerBuild::Vesko).rules,
+                      Trim(log.Header()[header_row::OwnCall]),
+                      std::move(prefixes),
+                      CallIndex{demo},
+                      WpxFile{demo, ShortestWpxFileForTools}};
+        for (int row = FirstQsoRow; row < log.NextFreeRow(); ++row)
+            scorer.Count(scorer.ScoreExchange(log.Row(row)), row);
+        PrefixFile marked = scorer.Prefixes();
+        marked.SaveWhole();
+    } catch (const SuiteError&) {
+        // A file left from an earlier contest that does not fit: the logger names it at its start, and VESKSUB
+        // POINTERS marks the demo afterwards.
+    }
 }
 
 void CopyMissingWorkingFiles(const Drives& drives) {

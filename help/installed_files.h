@@ -20,6 +20,8 @@ int CopyDistribution(const Drives& drives, std::string_view folder);
 
 /// Gives a contest folder without a log the WAEDC demo, and tells whether it did.
 bool InstallDemoLog(const Drives& drives);
+/// Marks the countries of the demo log worked in the contest folder's prefix file, as a re-score run would.
+void MarkDemoCountries(const Drives& drives);
 /// Starts off the files that the operator will change, where they do not exist yet.
 void CopyMissingWorkingFiles(const Drives& drives);
 /// Renews the programs, templates, tables and help texts of the contest folder. Returns the number of copies.

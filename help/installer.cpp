@@ -140,6 +140,7 @@ bool FillContestFolder(Pc& pc) {
     const bool demo_log_installed = InstallDemoLog(pc.drives);
     CopyMissingWorkingFiles(pc.drives);
     ShowCopyCount(pc, CopyContestFiles(pc.drives));
+    if (demo_log_installed) MarkDemoCountries(pc.drives);
     return demo_log_installed;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "help/veskhelp.h"
+#include "logger/records/message_file.h"
+#include "logger/scoring/scorer.h"
 #include "platform/linux/process.h"
 #include "tests/support/samples.h"
 #include "tests/support/test_pc.h"
@@ -69,7 +71,6 @@ TEST_F(Installer, FillsBothFoldersOnTheChosenDrive) {
 
     std::map<std::string, std::string> sources = {
         {"LOGI.ASC", "LOGIDEMO.ASC"},
-        {"PREFIX.ASC", "PREFIX.WAE"},
         {"CW.0", "TESTCW.WAE"},
         {"NAME7.HAM", "VESKNAME.HAM"},
     };
@@ -84,6 +85,36 @@ TEST_F(Installer, FillsBothFoldersOnTheChosenDrive) {
         EXPECT_TRUE(Read("E:\\VESKTEST\\" + name) == Read("E:\\VESKRTTY\\" + source)) << name;
     }
     EXPECT_TRUE(IsRunnable(pc.drives.Resolve("E:\\VESKTEST\\VESKO.EXE")));
+}
+
+TEST_F(Installer, TheDemoHasTheCountriesOfItsLogWorkedAndTheContestsToComeHaveNone) {
+    Install();
+    Drives demo = pc.drives;
+    demo.ChangeFolder("\\VESKTEST");
+    const LogFile log{demo};
+    const Scorer scorer{ScoringPass::Live, LoadMessageLines(demo, "CW.0", LoggerBuild::Vesko).rules,
+                        "QZ7RX",           PrefixFile{demo},
+                        CallIndex{demo},   WpxFile{demo, ShortestWpxFileForTools}};
+    std::set<std::pair<int, Band>> logged;
+    for (int row = FirstQsoRow; row < log.NextFreeRow(); ++row) {
+        const LogRow qso = log.Row(row);
+        if (IsDuplicate(qso)) continue;
+        const CountryLookup countries = scorer.LookUpPrefix(qso[qso_row::Call], BandOf(qso));
+        ASSERT_FALSE(countries.matches.empty()) << row;
+        EXPECT_FALSE(countries.matches.back().is_new) << qso.Text();
+        logged.emplace(countries.matches.back().number, BandOf(qso).value());
+    }
+
+    const PrefixFile marked{demo};
+    const PrefixFile template_file{demo, "PREFIX.WAE"};
+    for (int number = 1; number < marked.TableEndRecord(); ++number) {
+        PrefixRecord record = marked.Get(number);
+        for (int band = 0; band < BandCount; ++band) {
+            EXPECT_EQ(IsWorked(record, Band{band}), logged.contains({number, Band{band}})) << number << ' ' << band;
+        }
+        record.Set(prefix_record::WorkedMarks, ClearedWorkedMarks);
+        EXPECT_EQ(record.Text(), template_file.Get(number).Text());
+    }
 }
 
 TEST_F(Installer, AnUpdateRenewsTheProgramsAndKeepsTheOperatorsFiles) {
