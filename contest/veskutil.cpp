@@ -18,11 +18,18 @@ void ShowHelp(Pc& pc) {
     PromptOneKey(pc);
 }
 
+/// The utility rewrites the log, so it holds the log's folder from here on.
+std::string HoldLog(Pc& pc, std::string name) {
+    pc.drives.HoldFolderOf(name);
+    return name;
+}
+
 void DispatchUtilityVerb(Pc& pc, const std::string& tail) {
     const std::string verb = Left(tail, 2);
     if (verb == "IN") return Install(pc, tail == "INSTALLQSO" ? Offer::EverydayOnly : Offer::AllContests);
-    if (verb == "AD") return RunLogUtility(pc, SelectLogFile(pc));
-    if (verb == "LO") return EditLogFile(pc, Length(tail) >= Length(LogFileName) ? tail : SelectLogFile(pc));
+    if (verb == "AD") return RunLogUtility(pc, HoldLog(pc, SelectLogFile(pc)));
+    if (verb == "LO")
+        return EditLogFile(pc, HoldLog(pc, Length(tail) >= Length(LogFileName) ? tail : SelectLogFile(pc)));
     if (verb == "NA") return RunNameFileProgram(pc);
     if (verb == "LS") return RunPaperwork(pc);
     if (verb == "PR") return RunPrefixUtility(pc, {});

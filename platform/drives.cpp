@@ -222,6 +222,14 @@ void Drives::ChangeDrive(char letter) {
 
 void Drives::HoldFolder() { lock_ = std::make_shared<FolderLock>(CurrentFolder()); }
 
+void Drives::HoldFolderOf(std::string_view name) {
+    const Path path = ResolveOrEmpty(name);
+    if (!lock_ || path.empty()) return;
+    for (const Path& folder : {Canonical(path.parent_path()), Canonical(path).parent_path()}) {
+        if (!other_locks_.contains(folder)) other_locks_.emplace(folder, std::make_shared<FolderLock>(folder));
+    }
+}
+
 void Drives::MoveTo(Place place) {
     const auto folder = place.folders.find(place.drive);
     if (lock_ && folder != place.folders.end() && Canonical(folder->second) != Canonical(CurrentFolder())) {

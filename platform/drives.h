@@ -67,6 +67,10 @@ public:
     void ChangeDrive(char letter);
     /// Takes the current folder, and each later one, for this program and its children alone.
     void HoldFolder();
+    /// Once the current folder is held: takes also the folder of a file that this program is to rewrite, and the
+    /// folder of the file that it names where it is a link, for the rest of the run. A logger there would lose the
+    /// QSOs that it logs meanwhile. A name that leads nowhere is left to the program to report.
+    void HoldFolderOf(std::string_view name);
 
     /// The Linux path of a file, which need not exist; its drive and folder must.
     Path Resolve(std::string_view name) const;
@@ -83,6 +87,7 @@ private:
     Path home_;
     Place place_;
     std::shared_ptr<FolderLock> lock_;
+    std::map<Path, std::shared_ptr<FolderLock>> other_locks_;  ///< by the folder
 };
 
 /// The part of a name behind its drive and path.

@@ -160,6 +160,7 @@ std::optional<OpenedLog> QslMenu::ChooseLog() {
     pc_.screen.Clear();
     pc_.screen.PrintLine("Log file ???    [Enter only] = " + log_name_);
     log_name_ = AskOr(pc_, "   ???", log_name_, ShortestName);
+    pc_.drives.HoldFolderOf(log_name_);
     OpenedLog log{pc_.drives, log_name_};
     if (!log_copied_) {
         pc_.screen.MoveTo(22, 1);

@@ -16,10 +16,13 @@ constexpr int LogHeaderRow = ScoredQsoRow - 2;
 
 bool IsUndecided(const LogRow& qso) { return qso.At(qso_row::CountryPointer) == pointer::Ambiguous; }
 
+/// The run rewrites the file, so it holds the file's folder from here on.
 std::string AskFileName(Pc& pc, std::string_view kind, std::string_view usual) {
     constexpr int ShortestName = 4;
     pc.screen.SetColour(colour::Bright);
-    return AskOr(pc, Concat(kind, " FILE  (Enter only = ", usual, ") ??"), usual, ShortestName);
+    std::string name = AskOr(pc, Concat(kind, " FILE  (Enter only = ", usual, ") ??"), usual, ShortestName);
+    pc.drives.HoldFolderOf(name);
+    return name;
 }
 
 std::string ReadOwnCall(const Drives& drives) {

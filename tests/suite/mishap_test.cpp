@@ -268,6 +268,55 @@ TEST_F(KilledRescore, EachFileIsAsItWasOrWhollyRescored) {
     RecordProperty("files_left_beside", left_beside);
 }
 
+TEST_F(Mishap, NoProgramInAnotherFolderRewritesTheLogWhileTheLoggerLogs) {
+    drives.MakeFolder("\\OTHER");
+    WriteLog(drives, "20", {}, 600, "\\OTHER\\LOGI.ASC");
+    const std::string other_log = drives.Read("\\OTHER\\LOGI.ASC");
+    std::optional<Window> other;
+    const auto start_in_other = [&](std::string_view program, std::string_view tail) {
+        other.emplace(Lines{DistFolder() / program, std::string{tail}}, drives.Resolve("\\OTHER"), drives.Home());
+    };
+    const auto log_qso = [&](const std::string& call) {
+        window->Type(call + "\r05\r");
+        ASSERT_TRUE(window->Shows(call, 6)) << window->Text();
+    };
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(log_qso("K1AAA"));
+    ASSERT_NO_FATAL_FAILURE(log_qso("K2BBB"));
+
+    const struct {
+        std::string_view program, tail, keys;
+    } rewriters[] = {
+        {"VESKSUB.EXE", "QSL", "W\\STATION\\LOGI.ASC\r"},         {"VESKSUB.EXE", "POINTERS", "\\STATION\\LOGI.ASC\r"},
+        {"VESKSUB.EXE", "POINTERS", "\r\\STATION\\PREFIX.ASC\r"}, {"VESKUTIL.EXE", "ADD", "\\STATION\\LOGI.ASC\r"},
+        {"VESKUTIL.EXE", "LO", "\\STATION\\LOGI.ASC\r"},
+    };
+    for (const auto& [program, tail, keys] : rewriters) {
+        start_in_other(program, tail);
+        other->Type(keys);
+        ASSERT_TRUE(other->Shows("Another program of the suite is running in")) << program << ' ' << tail;
+        other->Type(" ");
+        EXPECT_NE(other->WaitForEnd(), 0) << program << ' ' << tail;
+    }
+    EXPECT_THAT(drives.List("\\OTHER\\*"), testing::ElementsAre("\\OTHER\\LOGI.ASC"));
+    EXPECT_TRUE(drives.Read("\\OTHER\\LOGI.ASC") == other_log);
+
+    ASSERT_NO_FATAL_FAILURE(log_qso("K3CCC"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
+
+    // Once the logger has ended, the QSL run marks its log.
+    start_in_other("VESKSUB.EXE", "QSL");
+    other->Type("W\\STATION\\LOGI.ASC\r \r\r");
+    ASSERT_TRUE(other->Shows("SORTING")) << other->Text();
+    other->Type("QQ");
+    ASSERT_EQ(other->WaitForEnd(), 0) << other->Text();
+    const LogFile log = OpenLog(drives, LogFileName, LoggerDemands);
+    for (int number = FirstQsoRow; number < log.NextFreeRow(); ++number)
+        EXPECT_EQ(log.Row(number).At(qso_row::QslFlag), 's') << number;
+}
+
 TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
     const auto device = drives.Home() / "tnc";
     ReplaceFile(drives.Home() / "host.conf", "COM1 = tnc", false);
