@@ -105,11 +105,27 @@ public:
     void Check(bool succeeded) const {
         if (!succeeded) throw FileError(path_, errno);
     }
+    /// Later failures name this file.
+    void ReportAs(fs::path path) { path_ = std::move(path); }
 
 private:
     fs::path path_;
     Descriptor descriptor_;
 };
+
+/// The file that a name leads to through its links, so that a log which the operator keeps elsewhere is replaced
+/// there and the link stays.
+fs::path LinkedFile(const fs::path& name) {
+    constexpr int MostLinks = 40;  // as many as Linux follows
+    fs::path path = name;
+    for (int links = 0; links < MostLinks; ++links) {
+        std::error_code not_a_link;
+        const fs::path target = fs::read_symlink(path, not_a_link);
+        if (not_a_link) return path;
+        path = path.parent_path() / target;  // an absolute target replaces the whole path
+    }
+    throw FileError(name, ELOOP);
+}
 
 /// Makes a new name last. Some file systems cannot sync a folder, and the file is whole either way.
 void SyncFolder(const fs::path& folder) {
@@ -143,26 +159,29 @@ std::string ReadFilePiece(const fs::path& path, std::int64_t offset, std::size_t
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
+    const fs::path file_path = LinkedFile(path);
     struct stat old {};
-    const bool replaces = ::stat(path.c_str(), &old) == 0;
+    const bool replaces = ::stat(file_path.c_str(), &old) == 0;
     if (replaces) {
         // A rename would get past the protection of a read-only file, and would put a file in a device's place.
         if (!S_ISREG(old.st_mode)) throw FileError(path, EPERM);
-        if (::access(path.c_str(), W_OK) != 0 && errno != ETXTBSY) throw FileError(path, errno);
+        if (::access(file_path.c_str(), W_OK) != 0 && errno != ETXTBSY) throw FileError(path, errno);
     }
-    const fs::path beside = path.parent_path() / Concat('.', path.filename().native(), ".new");
+    const fs::path beside = file_path.parent_path() / Concat('.', file_path.filename().native(), ".new");
     ::unlink(beside.c_str());
     try {
-        OpenFile file{beside, path, O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
+        // What stands in the way of the new file is what the operator has to remove.
+        OpenFile file{beside, beside, O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
+        file.ReportAs(path);
         if (replaces) file.TakeAccessRights(old, runnable);
         file.WriteAt(0, bytes);
         file.Finish(true);
-        file.Check(::rename(beside.c_str(), path.c_str()) == 0);
+        file.Check(::rename(beside.c_str(), file_path.c_str()) == 0);
     } catch (const PcError&) {
         ::unlink(beside.c_str());
         throw;
     }
-    SyncFolder(path.parent_path());
+    SyncFolder(file_path.parent_path());
 }
 
 std::int64_t AppendToFile(const fs::path& path, std::string_view bytes, bool sync) {

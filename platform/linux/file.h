@@ -20,7 +20,7 @@ bool IsRunnable(const std::filesystem::path& path);
 std::string ReadFile(const std::filesystem::path& path);
 std::string ReadFilePiece(const std::filesystem::path& path, std::int64_t offset, std::size_t size);
 /// Writes beside the file, syncs and renames, so that the old file stands until the new one is whole.
-/// The new one gets the owner and the access rights of the old one.
+/// The new one gets the owner and the access rights of the old one. A symbolic link stays, and its file is replaced.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool runnable);
 std::int64_t AppendToFile(const std::filesystem::path& path, std::string_view bytes, bool sync);
 

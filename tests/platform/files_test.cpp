@@ -144,6 +144,29 @@ TEST(RecordFile, AWholeSaveIsTheOldFileOrTheNewOne) {
     EXPECT_EQ(station.drives.List("*"), Lines{"R"});
 }
 
+TEST(RecordFile, AWholeSaveReplacesTheFileThatALinkNamesAndTellsWhatStandsInTheWay) {
+    const Station station;
+    const Drives& drives = station.drives;
+    drives.MakeFolder("\\KEPT");
+    drives.Write("\\KEPT\\R", "aabb");
+    fs::create_symlink("../KEPT/R", drives.Resolve("R"));
+    RecordFile file{drives, "R", 2};
+    file.Put(2, "22");
+    file.SaveWhole();
+    EXPECT_TRUE(fs::is_symlink(drives.Resolve("R")));
+    EXPECT_EQ(drives.Read("\\KEPT\\R"), "aa22");
+
+    fs::create_directory(drives.Resolve("\\KEPT") / ".R.new");
+    file.Put(1, "11");
+    try {
+        file.SaveWhole();
+        ADD_FAILURE() << "saved with a folder in the way";
+    } catch (const PcError& error) {
+        EXPECT_EQ(error.what(), std::string{".R.new: File exists"});
+    }
+    EXPECT_EQ(drives.Read("R"), "aa22");
+}
+
 class Typed : public testing::Test {
 protected:
     bool Run(std::string_view line) {

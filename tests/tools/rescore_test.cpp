@@ -68,6 +68,23 @@ TEST_F(Rescore, ACorrectedCallMovesItsMultipliersOn) {
     EXPECT_EQ(MarkOf(sample_country::Usa), '1');
 }
 
+TEST_F(Rescore, ALogKeptElsewhereBehindALinkIsRescoredThereAndTheLinkStays) {
+    Work("20", "ZD", {Qso("K1ABC", Band::Mhz14, "5"), Qso("K1ABC", Band::Mhz14, "5"), Qso("DL1AB", Band::Mhz14, "14")});
+    LogFile log{pc.drives};
+    LogRow corrected = log.Row(2);
+    corrected.Set(qso_row::Call, "dl1ab");
+    corrected.Set({44, 45}, "14");
+    log.Write(2, corrected);
+    const std::filesystem::path link = pc.drives.Resolve(LogFileName);
+    pc.drives.MakeFolder("D:\\KEPT");
+    std::filesystem::rename(link, pc.drives.Resolve("D:\\KEPT\\LOGI.ASC"));
+    std::filesystem::create_symlink(pc.drives.Resolve("D:\\KEPT\\LOGI.ASC"), link);
+
+    pc.Vesksub("POI", "\r\rY");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_THAT(pc.Column(qso_row::Points), ElementsAre(" 2", " 3", " 0"));
+}
+
 TEST_F(Rescore, TheOperatorDecidesADoubtfulCountry) {
     const struct {
         std::string_view call, typed, pointer, points;
