@@ -11,6 +11,7 @@
 #include <csignal>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "platform/linux/device.h"
 #include "platform/linux/environment.h"
@@ -53,6 +54,28 @@ void RestoreAndCrash(int signal) {
     ::raise(signal);
 }
 
+/// A fault of the program's own ends it even where the signal is ignored.
+constexpr std::array CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
+
+/// The other signals that end a program unless it handles them. The rest stop it, let it go on or change nothing, and
+/// SIGKILL cannot be caught.
+std::vector<int> EndingSignals() {
+    std::vector<int> signals = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+                                SIGTERM, SIGSTKFLT, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+    return signals;
+}
+
+/// Neither read in turn by the program, which blocks those, nor set aside, as a shell may have done.
+bool IsLeftToDefault(int signal) {
+    sigset_t blocked;
+    ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    struct sigaction current {};
+    return ::sigismember(&blocked, signal) == 0 && ::sigaction(signal, nullptr, &current) == 0 &&
+           current.sa_handler == SIG_DFL;
+}
+
+/// Must come after the program has blocked the signals that it reads in turn.
 void RestoreOnCrash(const termios& modes) {
     static std::array<char, 1 << 16> spare_stack;  // the crash may be an overflow of the real one
     const stack_t stack{.ss_sp = spare_stack.data(), .ss_flags = 0, .ss_size = spare_stack.size()};
@@ -61,9 +84,9 @@ void RestoreOnCrash(const termios& modes) {
     struct sigaction action {};
     action.sa_handler = RestoreAndCrash;
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_ONSTACK);
-    for (const int signal :
-         {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2}) {
-        ::sigaction(signal, &action, nullptr);
+    for (const int signal : CrashSignals) ::sigaction(signal, &action, nullptr);
+    for (const int signal : EndingSignals()) {
+        if (IsLeftToDefault(signal)) ::sigaction(signal, &action, nullptr);
     }
 }
 

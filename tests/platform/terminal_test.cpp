@@ -127,6 +127,16 @@ TEST_F(ProbeInTmux, ACrashRestoresTheTerminal) {
     ExpectTerminalAsFound();
 }
 
+TEST_F(ProbeInTmux, AnyStraySignalThatEndsItRestoresTheTerminal) {
+    for (const int signal : {SIGPROF, SIGRTMIN + 3}) {
+        Start();
+        ASSERT_TRUE(Shows("parent"));
+        ::kill(WholeVal(drives.Read("\\PID")), signal);
+        ExpectTerminalAsFound();
+        Tmux("kill-server");
+    }
+}
+
 TEST_F(ProbeInTmux, ASmallWindowIsAskedToGrow) {
     Start(24);
     ASSERT_TRUE(Shows("Please enlarge it to 80 x 25."));
