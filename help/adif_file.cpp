@@ -1,80 +1,58 @@
 #include "help/adif_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/text.h"
 
 namespace vesk::help {
-namespace {
 
-constexpr std::size_t NotFound = std::string_view::npos;
-
-struct Tag {
-    std::string name;
-    std::optional<int> length;
-};
-
-/// Tags and values in what has been read of a file. When more of the file follows, a tag or a length that runs to the
-/// end of what was read might have ended otherwise: the scan is then short, and is made again with more of the file.
-class Scan {
-public:
-    Scan(std::string_view text, bool to_end) : rest_(text), to_end_(to_end) {}
-
-    bool IsShort() const { return short_; }
-    std::size_t Left() const { return rest_.size(); }
-
-    /// Takes the text up to the end of its next tag.
-    std::optional<Tag> TakeTag() {
-        const std::size_t close = Found(rest_.find('>', rest_.find('<')));
-        if (close == NotFound) return std::nullopt;
-        const std::size_t start = rest_.rfind('<', close) + 1;
-        const std::string_view inside = rest_.substr(start, close - start);
-        rest_.remove_prefix(close + 1);
-
-        const std::string_view name = inside.substr(0, inside.find(':'));
-        const std::string length = Trim(Mid(inside, Length(name) + 2));
-        return Tag{Upper(Trim(name)), IsDigit(CharAt(length, 1)) ? std::optional{WholeVal(length)} : std::nullopt};
+std::string_view AdifReader::Window::From(std::int64_t offset) {
+    if (offset >= end_) return {};
+    if (offset < piece_offset_ || offset >= piece_offset_ + Length(piece_)) {
+        piece_ = source_(offset, piece_size_);
+        piece_offset_ = offset;
+        if (piece_.size() < piece_size_) end_ = std::min(end_, offset + Length(piece_));
     }
+    return std::string_view{piece_}.substr(static_cast<std::size_t>(offset - piece_offset_));
+}
 
-    std::string TakeValue(std::optional<int> length) {
-        const std::size_t size =
-            length && IsUsableLength(*length) ? static_cast<std::size_t>(*length) : rest_.find('<');
-        std::string value{rest_.substr(0, size)};
-        rest_.remove_prefix(value.size());
-        return value;
+std::optional<char> AdifReader::Window::At(std::int64_t offset) {
+    const std::string_view text = From(offset);
+    return text.empty() ? std::nullopt : std::optional{text.front()};
+}
+
+std::int64_t AdifReader::Window::Find(std::int64_t offset, std::string_view bytes, bool wanted, std::int64_t before) {
+    while (offset < before) {
+        const std::string_view text = From(offset);
+        if (text.empty()) return offset;
+        const std::string_view part =
+            text.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(Length(text), before - offset)));
+        const std::size_t found = !wanted             ? part.find_first_not_of(bytes)
+                                  : bytes.size() == 1 ? part.find(bytes.front())
+                                                      : part.find_first_of(bytes);
+        if (found != std::string_view::npos) return offset + static_cast<std::int64_t>(found);
+        offset += Length(part);
     }
+    return before;
+}
 
-private:
-    std::size_t Found(std::size_t position) {
-        short_ = short_ || (position == NotFound && !to_end_);
-        return position;
+std::string AdifReader::Window::Copy(std::int64_t from, std::int64_t to, int most) {
+    std::string text;
+    for (to = std::min(to, from + most); from < to;) {
+        const std::string_view part = From(from).substr(0, static_cast<std::size_t>(to - from));
+        if (part.empty()) break;
+        text += part;
+        from += Length(part);
     }
+    return text;
+}
 
-    /// A value may hold a "<", but if no tag follows it then, its length has run on into the next field.
-    bool IsUsableLength(int length) {
-        if (length > Length(rest_)) {
-            short_ = short_ || !to_end_;
-            return false;
-        }
-        const auto size = static_cast<std::size_t>(length);
-        if (!Contains(rest_.substr(0, size), '<')) return true;
-        const std::size_t next = Found(rest_.find_first_not_of(" \t\r\n", size));
-        return next != NotFound && rest_[next] == '<';
-    }
-
-    std::string_view rest_;
-    bool to_end_;
-    bool short_ = false;
-};
-
-}  // namespace
-
-AdifReader::AdifReader(AdifSource source, std::size_t piece_size)
-    : source_(std::move(source)), piece_size_(piece_size) {
+AdifReader::AdifReader(AdifSource source, std::size_t piece_size) : window_(std::move(source), piece_size) {
     // What stands before the first header is no record.
     Fields fields = ReadFields();
     while (fields.ending == Ending::Record) fields = ReadFields();
-    StartAt(fields.ending == Ending::Header ? read_offset_ + static_cast<std::int64_t>(position_) : 0);
+    if (fields.ending == Ending::File) at_ = 0;
 }
 
 std::optional<AdifRecord> AdifReader::Next() {
@@ -90,35 +68,53 @@ std::optional<AdifRecord> AdifReader::Next() {
 }
 
 AdifReader::Fields AdifReader::ReadFields() {
-    for (;; ReadMore()) {
-        Scan scan{std::string_view{read_}.substr(position_), read_to_end_};
-        Fields fields{Ending::File, {}};
-        while (const std::optional<Tag> tag = scan.TakeTag()) {
-            if (tag->name == "EOR" || tag->name == "EOH") {
-                fields.ending = tag->name == "EOR" ? Ending::Record : Ending::Header;
-                break;
-            }
-            fields.values[tag->name] = scan.TakeValue(tag->length);
+    Fields fields{Ending::File, {}};
+    while (const std::optional<Tag> tag = TakeTag()) {
+        if (tag->name == "EOR" || tag->name == "EOH") {
+            fields.ending = tag->name == "EOR" ? Ending::Record : Ending::Header;
+            break;
         }
-        if (scan.IsShort()) continue;
-        position_ = read_.size() - scan.Left();
-        return fields;
+        std::string value = TakeValue(tag->length);
+        if (const auto found = fields.values.find(tag->name); found != fields.values.end()) {
+            found->second = std::move(value);
+        } else if (Length(fields.values) < MostFields) {
+            fields.values.emplace(tag->name, std::move(value));
+        }
+    }
+    return fields;
+}
+
+/// A tag runs from the last "<" before a ">" to it.
+std::optional<AdifReader::Tag> AdifReader::TakeTag() {
+    std::int64_t open = window_.Find(at_, "<");
+    for (;;) {
+        if (!window_.At(open)) return std::nullopt;
+        const std::int64_t close = window_.Find(open + 1, "<>");
+        const std::optional<char> found = window_.At(close);
+        if (!found) return std::nullopt;
+        if (found == '>') {
+            const std::string inside = window_.Copy(open + 1, close, LongestTag);
+            at_ = close + 1;
+            const std::string_view name = std::string_view{inside}.substr(0, inside.find(':'));
+            const std::string length = Trim(Mid(inside, Length(name) + 2));
+            return Tag{Upper(Trim(name)), IsDigit(CharAt(length, 1)) ? std::optional{WholeVal(length)} : std::nullopt};
+        }
+        open = close;
     }
 }
 
-void AdifReader::ReadMore() {
-    read_.erase(0, position_);
-    read_offset_ += static_cast<std::int64_t>(std::exchange(position_, 0));
-    const std::string piece = source_(read_offset_ + static_cast<std::int64_t>(read_.size()), piece_size_);
-    read_to_end_ = piece.size() < piece_size_;
-    read_ += piece;
+std::string AdifReader::TakeValue(std::optional<int> length) {
+    const std::int64_t start = at_;
+    at_ = length && IsUsableLength(*length) ? start + *length : window_.Find(start, "<");
+    return window_.Copy(start, at_, LongestValue);
 }
 
-void AdifReader::StartAt(std::int64_t offset) {
-    read_.clear();
-    read_offset_ = offset;
-    position_ = 0;
-    read_to_end_ = false;
+/// A value may hold a "<", but if no tag follows it then, its length has run on into the next field.
+bool AdifReader::IsUsableLength(int length) {
+    const std::int64_t end = at_ + length;
+    const bool holds_tag = window_.Find(at_, "<", true, end) < end;
+    if (length > 0 && !window_.At(end - 1)) return false;
+    return !holds_tag || window_.At(window_.Find(end, " \t\r\n", false)) == '<';
 }
 
 std::string AdifField(std::string_view name, std::string_view value) {

@@ -343,6 +343,31 @@ TEST(AdifFile, ReadsAFileInPiecesAsItWouldWhole) {
     for (const std::size_t piece_size : {1, 2, 3, 5, 8, 13, 64}) EXPECT_EQ(RecordsIn(adif, piece_size), whole);
 }
 
+TEST(AdifFile, HoldsLittleOfARecordThatRunsOn) {
+    // A length beyond the end of the file, a value that runs on, and a last record without an end.
+    std::string adif = Concat("<EOH><CALL:999999999>K1A <NOTES>", Repeat('x', 3 * AdifReader::LongestValue), "<EOR>");
+    const std::size_t first_record = adif.size();
+    adif += "<CALL:3>K1B";
+    for (int n = 0; n < 4 * AdifReader::MostFields; ++n) adif += AdifField("APP_X_" + std::to_string(n), "y");
+    std::size_t handed_out = 0;
+    constexpr std::size_t PieceSize = 1024;
+    AdifReader reader{[&](std::int64_t offset, std::size_t size) {
+                          const std::string piece = SourceOf(adif)(offset, size);
+                          handed_out += piece.size();
+                          return piece;
+                      },
+                      PieceSize};
+
+    const std::optional<AdifRecord> first = reader.Next();
+    ASSERT_TRUE(first);
+    EXPECT_LE(handed_out, 2 * first_record);
+    EXPECT_EQ(first->at("CALL"), "K1A ");
+    EXPECT_EQ(first->at("NOTES"), Repeat('x', AdifReader::LongestValue));
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.Unfinished().size(), AdifReader::MostFields);
+    EXPECT_EQ(reader.Unfinished().at("CALL"), "K1B");
+}
+
 TEST(AdifImport, LeavesFreeRowsBehindTheQsos) {
     for (const auto& [qsos, rows] : {std::pair{0U, 503U}, {490U, 503U}, {491U, 502U}, {2000U, 2011U}}) {
         const Lines log = ImportedLog(LegendRow("OH2XYZ"), std::vector(qsos, Qso("K1A")));
