@@ -1,6 +1,7 @@
 #include "help/adif_log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <variant>
 
 namespace vesk::help {
@@ -32,11 +33,14 @@ constexpr ImportedMode ImportedModes[] = {
 constexpr Field ExportedExchange{qso_row::Exchange.first, 68};
 
 // Within an ADIF date and time.
-constexpr Field WholeDate{1, 8};
+constexpr Field Year{1, 4};
 constexpr Field YearOfCentury{3, 4};
 constexpr Field Month{5, 6};
 constexpr Field Day{7, 8};
 constexpr Field HourAndMinute{1, 4};
+constexpr Field Hour{1, 2};
+constexpr Field Minute{3, 4};
+constexpr Field Second{5, 6};
 
 int DigitIn(const LogRow& row, Field column) { return WholeVal(row[column]); }
 
@@ -110,6 +114,26 @@ std::string Cleaned(const std::string& value) {
     return Trim(text);
 }
 
+bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
+
+/// yyyymmdd, a day of the calendar.
+bool IsRealDay(std::string_view date) {
+    if (Length(date) != Day.last || !IsDigits(date)) return false;
+    const auto number = [&date](Field field) { return static_cast<unsigned>(WholeVal(field.In(date))); };
+    return std::chrono::year_month_day{std::chrono::year{WholeVal(Year.In(date))}, std::chrono::month{number(Month)},
+                                       std::chrono::day{number(Day)}}
+        .ok();
+}
+
+/// HHMM or HHMMSS.
+bool IsTimeOfDay(std::string_view time) {
+    constexpr int Hours = 24;
+    constexpr int Minutes = 60;
+    if ((Length(time) != Minute.last && Length(time) != Second.last) || !IsDigits(time)) return false;
+    return WholeVal(Hour.In(time)) < Hours && WholeVal(Minute.In(time)) < Minutes &&
+           WholeVal(Second.In(time)) < Minutes;
+}
+
 std::string KeyOf(std::string_view name) { return Upper(Left(name, 3)); }
 
 std::optional<char> BandDigitOf(std::string_view name) {
@@ -163,9 +187,8 @@ std::variant<LogRow, std::string> QsoOf(const AdifRecord& record) {
     if (!mode) return UnknownValue("MODE", mode_name);
     if (date.empty()) return "no QSO_DATE";
     if (time.empty()) return "no TIME_ON";
-    if (!std::ranges::all_of(WholeDate.In(date) + HourAndMinute.In(time), IsDigit)) {
-        return "unreadable QSO_DATE or TIME_ON";
-    }
+    if (!IsRealDay(date)) return "bad QSO_DATE";
+    if (!IsTimeOfDay(time)) return "bad TIME_ON";
 
     const auto is_yes = [&](const std::string& tag) { return Upper(value(tag)).starts_with('Y'); };
     LogRow row;

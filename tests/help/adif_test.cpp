@@ -239,6 +239,28 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
 
+TEST(AdifImport, TakesRealDaysAndTimesAlone) {
+    const struct {
+        std::string_view date, time, row_or_reason;
+    } cases[] = {
+        {"20240229", "1200", "29022412001200"}, {"20000229", "235959", "29020023592359"},
+        {"19991231", "0000", "31129900000000"}, {"20231399", "2567", "bad QSO_DATE"},
+        {"20230229", "1200", "bad QSO_DATE"},   {"19000229", "1200", "bad QSO_DATE"},
+        {"20240431", "1200", "bad QSO_DATE"},   {"20240100", "1200", "bad QSO_DATE"},
+        {"2024229", "1200", "bad QSO_DATE"},    {"202402290", "1200", "bad QSO_DATE"},
+        {"20240229", "2400", "bad TIME_ON"},    {"20240229", "1260", "bad TIME_ON"},
+        {"20240229", "120060", "bad TIME_ON"},  {"20240229", "120", "bad TIME_ON"},
+        {"20240229", "12000", "bad TIME_ON"},   {"20240229", "12:00", "bad TIME_ON"},
+    };
+    for (const auto& [date, time, row_or_reason] : cases) {
+        const Import imported = ImportOf(Concat("<CALL:3>K1A", AdifField("QSO_DATE", date), AdifField("TIME_ON", time),
+                                                "<BAND:3>20M<MODE:2>CW<EOR>"));
+        const std::string outcome =
+            imported.qsos.empty() ? imported.left_out.begin()->first : Left(imported.qsos.front().Text(), 14);
+        EXPECT_EQ(outcome, row_or_reason) << date << ' ' << time;
+    }
+}
+
 TEST(AdifImport, TakesTheModesOfAdifAndOfEarlierFiles) {
     const struct {
         std::string_view mode, submode;
@@ -290,9 +312,8 @@ TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
                "<CALL:3>K1G<QSO_DATE:10>2024-02-29<TIME_ON:4>1200<BAND:3>40M<MODE:2>CW<EOR> <CALL:3>K1H");
     EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 22"));
     EXPECT_THAT(ImportOf(adif).left_out,
-                ElementsAre(Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1), Pair("no CALL", 1),
-                            Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1),
-                            Pair("unreadable QSO_DATE or TIME_ON", 1)));
+                ElementsAre(Pair("bad QSO_DATE", 1), Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1),
+                            Pair("no CALL", 1), Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1)));
 
     TestPc pc;
     pc.drives.MakeFolder("\\LOGGER");
