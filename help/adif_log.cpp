@@ -101,7 +101,7 @@ std::optional<char> MarkerOf(const Lines& log, std::size_t index) {
 
 bool IsUtf8(std::string_view text) {
     while (!text.empty()) {
-        if (code_page::TakeUtf8(text) == code_page::NotACharacter) return false;
+        if (!code_page::TakeUtf8(text)) return false;
     }
     return true;
 }

@@ -49,7 +49,10 @@ void AppendAscii(std::string& ascii, char code) {
 
 std::string FromUtf8(std::string_view utf8) {
     std::string text;
-    while (!utf8.empty()) text += code_page::FromUnicode(code_page::TakeUtf8(utf8)).value_or('?');
+    while (!utf8.empty()) {
+        const std::optional<char32_t> character = code_page::TakeUtf8(utf8);
+        text += character ? code_page::FromUnicode(*character).value_or('?') : '?';
+    }
     return text;
 }
 

@@ -25,20 +25,18 @@ inline constexpr std::u32string_view Glyphs =
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(Glyphs.size() == 256);
 
-inline constexpr char32_t NotACharacter = U'\uFFFD';
-
 /// The length of the UTF-8 character that begins with `lead`.
 constexpr std::size_t Utf8Length(char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
-/// Takes the first character off a UTF-8 text that is not empty.
-constexpr char32_t TakeUtf8(std::string_view& text) {
+/// Takes the first character off a UTF-8 text that is not empty; nothing where the text is no UTF-8 there.
+constexpr std::optional<char32_t> TakeUtf8(std::string_view& text) {
     const char lead = text.front();
     const std::size_t length = Utf8Length(lead);
     text.remove_prefix(1);
-    if (length == 1) return lead < 0x80 ? char32_t{lead} : NotACharacter;
+    if (length == 1) return lead < 0x80 ? std::optional{char32_t{lead}} : std::nullopt;
     char32_t character = lead & (0x7FU >> length);
     for (std::size_t taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return NotACharacter;
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return std::nullopt;
         character = character << 6 | (text.front() & 0x3FU);
         text.remove_prefix(1);
     }
@@ -59,7 +57,7 @@ struct Literal {
 
     constexpr Literal(const char (&utf8)[Capacity]) {
         for (std::string_view rest{utf8, Capacity - 1}; !rest.empty();) {
-            bytes[size++] = FromUnicode(TakeUtf8(rest)).value();
+            bytes[size++] = FromUnicode(TakeUtf8(rest).value()).value();
         }
     }
 };

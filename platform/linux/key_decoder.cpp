@@ -62,7 +62,8 @@ void KeyDecoder::Feed(char byte) {
     utf8_ += byte;
     if (utf8_.size() < code_page::Utf8Length(utf8_.front())) return;
     std::string_view whole = utf8_;
-    const std::optional<char> character = code_page::FromUnicode(code_page::TakeUtf8(whole));
+    const std::optional<char32_t> decoded = code_page::TakeUtf8(whole);
+    const std::optional<char> character = decoded ? code_page::FromUnicode(*decoded) : std::nullopt;
     utf8_.clear();
     if (character) EmitCharacter(*character == Rubout ? ascii::Backspace : *character);
     escapes_ = 0;

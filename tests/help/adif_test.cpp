@@ -235,6 +235,10 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
         {"UTF-8",
          "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:8>Jörg☺<EOR>",
          {"K1A 91 Jörg"}},
+        {"UTF-8 with the replacement character",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:13>DAN FRANZ\uFFFDN<EOR>"
+         "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:15>Zoé Gérard\uFFFD<EOR>",
+         {"K1A 91 DAN FRANZ?N", "K1B 91 Zoé Gérard?"}},
     };
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
