@@ -19,15 +19,34 @@ constexpr AdifMode ExportedModes[] = {{"", ""},    {"CW", ""},  {"SSB", ""},    
                                       {"TOR", ""}, {"PAC", ""}, {"TOR", "GTOR"}, {"HELL", ""}};
 
 struct ImportedMode {
-    std::string_view key;
-    Mode mode;
+    std::string_view mode;
+    std::string_view submode;  ///< empty for any
+    Mode suite_mode;
 };
-// The modes as other loggers name them, by their first three letters: ADIF's modes and its older names for them, SSB
-// by its sidebands, and the names that this suite wrote before. So PSK31 and PSK63 are both PSK.
+// The modes as other loggers name them: ADIF's modes with any of their submodes, the MODE values that ADIF still takes
+// from older files, SSB by its sidebands, and the names that this suite wrote before (ATOR, PTOR). The first that
+// fits counts: only TOR's submode tells G-TOR from AMTOR.
 constexpr ImportedMode ImportedModes[] = {
-    {"CW", Mode::Cw},      {"SSB", Mode::Ssb},   {"USB", Mode::Ssb},   {"LSB", Mode::Ssb},   {"PSK", Mode::Psk31},
-    {"RTT", Mode::Rtty},   {"TOR", Mode::Amtor}, {"AMT", Mode::Amtor}, {"ATO", Mode::Amtor}, {"PAC", Mode::Pactor},
-    {"PTO", Mode::Pactor}, {"GTO", Mode::Gtor},  {"HEL", Mode::Hell},
+    {"CW", "", Mode::Cw},         {"PCW", "", Mode::Cw},
+
+    {"SSB", "", Mode::Ssb},       {"USB", "", Mode::Ssb},        {"LSB", "", Mode::Ssb},
+
+    {"PSK", "", Mode::Psk31},     {"PSK31", "", Mode::Psk31},    {"PSK63", "", Mode::Psk31},
+    {"PSK125", "", Mode::Psk31},  {"PSK10", "", Mode::Psk31},    {"PSKFEC31", "", Mode::Psk31},
+    {"PSKAM10", "", Mode::Psk31}, {"PSKAM31", "", Mode::Psk31},  {"PSKAM50", "", Mode::Psk31},
+    {"QPSK31", "", Mode::Psk31},  {"QPSK63", "", Mode::Psk31},   {"QPSK125", "", Mode::Psk31},
+
+    {"RTTY", "", Mode::Rtty},
+
+    {"TOR", "GTOR", Mode::Gtor},  {"GTOR", "", Mode::Gtor},
+
+    {"TOR", "", Mode::Amtor},     {"AMTORFEC", "", Mode::Amtor}, {"ATOR", "", Mode::Amtor},
+
+    {"PAC", "", Mode::Pactor},    {"PAC2", "", Mode::Pactor},    {"PAC3", "", Mode::Pactor},
+    {"PTOR", "", Mode::Pactor},
+
+    {"HELL", "", Mode::Hell},     {"FMHELL", "", Mode::Hell},    {"FSKHELL", "", Mode::Hell},
+    {"HELL80", "", Mode::Hell},   {"HFSK", "", Mode::Hell},      {"PSKHELL", "", Mode::Hell},
 };
 
 constexpr Field ExportedExchange{qso_row::Exchange.first, 68};
@@ -143,11 +162,12 @@ std::optional<char> BandDigitOf(std::string_view name) {
 }
 
 std::optional<char> ModeDigitOf(std::string_view mode, std::string_view submode) {
-    // ADIF's TOR is AMTOR unless its submode says G-TOR.
-    const std::string key = KeyOf(KeyOf(mode) == "TOR" && KeyOf(submode) == "GTO" ? submode : mode);
-    const auto found = std::ranges::find(ImportedModes, key, &ImportedMode::key);
-    if (mode.empty() || found == std::end(ImportedModes)) return std::nullopt;
-    return Digit(found->mode);
+    const auto fits = [mode = Upper(mode), submode = Upper(submode)](const ImportedMode& imported) {
+        return imported.mode == mode && (imported.submode.empty() || imported.submode == submode);
+    };
+    const auto found = std::ranges::find_if(ImportedModes, fits);
+    if (found == std::end(ImportedModes)) return std::nullopt;
+    return Digit(found->suite_mode);
 }
 
 std::string UnknownValue(std::string_view tag, std::string_view value) {

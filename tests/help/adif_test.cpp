@@ -270,21 +270,32 @@ TEST(AdifImport, TakesTheModesOfAdifAndOfEarlierFiles) {
         std::string_view mode, submode;
         char digit;
     } cases[] = {
-        {"CW", "", '1'},      {"SSB", "", '2'},        {"SSB", "LSB", '2'},      {"USB", "", '2'},
-        {"LSB", "", '2'},     {"PSK", "PSK31", '3'},   {"PSK31", "", '3'},       {"PSK", "PSK63", '3'},
-        {"RTTY", "", '4'},    {"TOR", "", '5'},        {"TOR", "AMTORFEC", '5'}, {"AMTORFEC", "", '5'},
-        {"ATOR", "", '5'},    {"PAC", "", '6'},        {"PAC2", "", '6'},        {"PAC3", "", '6'},
-        {"PAC", "PAC4", '6'}, {"PTOR", "", '6'},       {"TOR", "GTOR", '7'},     {"GTOR", "", '7'},
-        {"HELL", "", '8'},    {"HELL", "FMHELL", '8'}, {"tor", "gtor", '7'},
+        {"CW", "", '1'},        {"SSB", "", '2'},        {"SSB", "LSB", '2'},       {"USB", "", '2'},
+        {"LSB", "", '2'},       {"PSK", "PSK31", '3'},   {"PSK31", "", '3'},        {"PSK", "PSK63", '3'},
+        {"RTTY", "", '4'},      {"TOR", "", '5'},        {"TOR", "AMTORFEC", '5'},  {"AMTORFEC", "", '5'},
+        {"ATOR", "", '5'},      {"PAC", "", '6'},        {"PAC2", "", '6'},         {"PAC3", "", '6'},
+        {"PAC", "PAC4", '6'},   {"PTOR", "", '6'},       {"TOR", "GTOR", '7'},      {"GTOR", "", '7'},
+        {"HELL", "", '8'},      {"HELL", "FMHELL", '8'}, {"tor", "gtor", '7'},      {"PCW", "", '1'},
+        {"CW", "PCW", '1'},     {"PSK", "QPSK63", '3'},  {"PSK125", "", '3'},       {"PSK10", "", '3'},
+        {"PSKFEC31", "", '3'},  {"PSKAM50", "", '3'},    {"QPSK31", "", '3'},       {"QPSK125", "", '3'},
+        {"TOR", "SITORB", '5'}, {"FMHELL", "", '8'},     {"FSKHELL", "", '8'},      {"HELL80", "", '8'},
+        {"HFSK", "", '8'},      {"PSKHELL", "", '8'},    {"HELL", "SLOWHELL", '8'},
     };
     for (const auto& [mode, submode, digit] : cases) {
         const std::string adif = Concat("<CALL:3>K1A", When, "<BAND:3>20M", AdifField("MODE", mode),
                                         submode.empty() ? "" : AdifField("SUBMODE", submode), "<EOR>");
         EXPECT_THAT(Imported(adif), ElementsAre(Concat("K1A 3", digit))) << mode << ' ' << submode;
     }
-    const std::string unknown = Concat("<CALL:3>K1A", When, "<BAND:3>20M<SUBMODE:4>GTOR<EOR>",  //
-                                       "<CALL:3>K1B", When, "<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4<EOR>");
-    EXPECT_THAT(ImportOf(unknown).left_out, ElementsAre(Pair("no MODE", 1), Pair("unknown MODE MFSK", 1)));
+    std::string unknown = Concat("<CALL:3>K1A", When, "<BAND:3>20M<SUBMODE:4>GTOR<EOR>",  //
+                                 "<CALL:3>K1B", When, "<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4<EOR>");
+    // Names that begin like one of the suite's modes.
+    for (const std::string_view mode : {"PACKET", "RTTYM", "PSK2K", "HELLO", "CWX"}) {
+        unknown += Concat("<CALL:3>K1C", When, "<BAND:3>20M", AdifField("MODE", mode), "<EOR>");
+    }
+    EXPECT_THAT(ImportOf(unknown).left_out,
+                ElementsAre(Pair("no MODE", 1), Pair("unknown MODE CWX", 1), Pair("unknown MODE HELLO", 1),
+                            Pair("unknown MODE MFSK", 1), Pair("unknown MODE PACKET", 1), Pair("unknown MODE PSK2K", 1),
+                            Pair("unknown MODE RTTYM", 1)));
 }
 
 TEST(AdifImport, EveryRecordStandsAlone) {
