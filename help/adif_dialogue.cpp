@@ -1,6 +1,8 @@
 #include "help/adif_dialogue.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include "help/adif_log.h"
 #include "help/halt.h"
@@ -95,21 +97,29 @@ void ExportAdif(Pc& pc, const std::string& own_call) {
     pc.keyboard.ReadLine(" ");
 }
 
+/// The reasons of the most records first, as many as fit on the end screen, and then the count of the records left.
+Lines LeftOutLines(const std::map<std::string, int>& left_out) {
+    constexpr int MostLines = 13;
+    const auto line = [](int records, std::string_view reason) { return Concat(InPlaces(records, 7), "  ", reason); };
+    std::vector<std::pair<std::string, int>> reasons{left_out.begin(), left_out.end()};
+    std::ranges::stable_sort(reasons, std::greater{}, &std::pair<std::string, int>::second);
+    const int shown = Length(reasons) <= MostLines ? Length(reasons) : MostLines - 1;
+
+    Lines lines;
+    for (const auto& [reason, records] : reasons | std::views::take(shown)) lines.push_back(line(records, reason));
+    if (shown == Length(reasons)) return lines;
+    int rest = 0;
+    for (const auto& [reason, records] : reasons | std::views::drop(shown)) rest += records;
+    lines.push_back(line(rest, Concat("for ", std::to_string(Length(reasons) - shown), " other reasons")));
+    return lines;
+}
+
 void ShowLeftOut(Screen& screen, const std::map<std::string, int>& left_out) {
-    constexpr int MostReasons = 12;  // what fits on the end screen
     if (left_out.empty()) return;
     int records = 0;
-    Lines reasons;
-    for (const auto& [reason, count] : left_out) {
-        records += count;
-        reasons.push_back(InPlaces(count, 7) + "  " + reason);
-    }
-    if (Length(reasons) > MostReasons) {
-        reasons.resize(MostReasons);
-        reasons.emplace_back("         and more");
-    }
+    for (const auto& [reason, count] : left_out) records += count;
     screen.PrintLine(std::to_string(records) + " record(s) left out:", colour::Warning);
-    screen.PrintLines(reasons);
+    screen.PrintLines(LeftOutLines(left_out));
     screen.PrintLine();
 }
 

@@ -339,6 +339,30 @@ TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
     EXPECT_EQ(LogFile(pc.drives, "OH2XYZ.ASC").Row(3)[qso_row::QsoNumber], "   2");
 }
 
+TEST(AdifImport, ShowsTheReasonsOfMostRecordsFirst) {
+    // Each unknown mode in as many records as its number says; 13 reasons fit.
+    const struct {
+        int modes;
+        std::string_view last_line;
+    } cases[] = {{13, "      1  unknown MODE M01\n"}, {14, "      3  for 2 other reasons\n"}};
+    for (const auto& [modes, last_line] : cases) {
+        std::string adif;
+        for (int mode = 1; mode <= modes; ++mode) {
+            for (int record = 0; record < mode; ++record) {
+                adif += Concat("<CALL:3>K1A", When, "<BAND:3>20M", AdifField("MODE", "M" + ZeroPadded(mode, 2)),
+                               "<EOR>\r\n");
+            }
+        }
+        std::string shown = Concat(std::to_string(modes * (modes + 1) / 2), " record(s) left out:\n");
+        for (int mode = modes; mode > modes - 12; --mode) {
+            shown += Concat(InPlaces(mode, 7), "  unknown MODE M", ZeroPadded(mode, 2), '\n');
+        }
+        TestPc pc;
+        pc.drives.Write("MODES.ADI", adif);
+        EXPECT_THAT(Convert(pc, "OH2XYZ\rI\rMODES.ADI\r\rY\r"), HasSubstr(Concat(shown, last_line, '\n'))) << modes;
+    }
+}
+
 TEST(AdifImport, WritesNoMoreQsosThanAMergeTakes) {
     std::string adif = "<EOH>\r\n";
     for (int n = 1; n <= MostMergedQsos + 3; ++n) {
