@@ -45,6 +45,21 @@ void AppendAscii(std::string& ascii, char code) {
     ascii += ligature == std::end(Ligatures) ? " " : ligature->ascii;
 }
 
+/// True for a capital, also one with a mark, false for a small letter, nothing for what is no letter.
+std::optional<bool> IsCapital(char code) {
+    std::string ascii;
+    AppendAscii(ascii, code);
+    if (!IsLetter(ascii.front())) return std::nullopt;
+    return ascii.front() == Upper(ascii.front());
+}
+
+/// "GROßE" is written "GROSSE", and "Straße" "Strasse".
+bool IsAmongCapitals(std::string_view text, std::size_t at) {
+    const std::optional<bool> before = at > 0 ? IsCapital(text[at - 1]) : std::nullopt;
+    const std::optional<bool> after = at + 1 < text.size() ? IsCapital(text[at + 1]) : std::nullopt;
+    return (before || after) && before.value_or(true) && after.value_or(true);
+}
+
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
@@ -76,7 +91,13 @@ std::string ToGlyphs(std::string_view text) {
 
 std::string ToAscii(std::string_view text) {
     std::string ascii;
-    for (const char code : text) AppendAscii(ascii, code);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == "ß"_ch && IsAmongCapitals(text, at)) {
+            ascii += "SS";
+        } else {
+            AppendAscii(ascii, text[at]);
+        }
+    }
     return ascii;
 }
 

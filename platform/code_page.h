@@ -89,8 +89,8 @@ std::string ToUtf8(std::string_view text);
 /// For the eye: control codes become their pictures, so the result cannot steer a terminal.
 std::string ToGlyphs(std::string_view text);
 
-/// For files that hold printable ASCII alone: a letter with a mark becomes the letter without it, "ß" becomes "ss",
-/// and a character that has no ASCII form becomes a blank.
+/// For files that hold printable ASCII alone: a letter with a mark becomes the letter without it, "ß" becomes "ss" (or
+/// "SS" among capitals), and a character that has no ASCII form becomes a blank.
 std::string ToAscii(std::string_view text);
 
 }  // namespace vesk

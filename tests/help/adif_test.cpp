@@ -110,12 +110,12 @@ TEST(AdifExport, WritesAsciiAlone) {
                               Qso("K1ABC", Band::Mhz14, "é")};
     const std::string everyday = Exported(qsos);
     EXPECT_THAT(everyday, HasSubstr("<CALL:6>DL1ABC "));
-    EXPECT_THAT(everyday, HasSubstr("<NAME:27>JORG GROssE, MUNCHEN   Cay <QSL"));
+    EXPECT_THAT(everyday, HasSubstr("<NAME:27>JORG GROSSE, MUNCHEN   Cay <QSL"));
     EXPECT_THAT(everyday, HasSubstr("<NAME:26>e                         <QSL"));
-    EXPECT_THAT(Exported(qsos, "E0"), HasSubstr("<NAME:27> JORG GROssE, MUNCHEN   Cay <QSL"));
+    EXPECT_THAT(Exported(qsos, "E0"), HasSubstr("<NAME:27> JORG GROSSE, MUNCHEN   Cay <QSL"));
     const auto is_ascii = [](char c) { return (c >= ' ' && c <= '~') || c == '\r' || c == '\n'; };
     EXPECT_TRUE(std::ranges::all_of(everyday, is_ascii));
-    EXPECT_THAT(Imported(everyday), ElementsAre("DL1ABC 34 JORG GROssE, MUNCHEN   Cay", "K1ABC 34 e"));
+    EXPECT_THAT(Imported(everyday), ElementsAre("DL1ABC 34 JORG GROSSE, MUNCHEN   Cay", "K1ABC 34 e"));
 }
 
 TEST(AdifExport, StopsAtADamagedRowAndKeepsWhatCameBefore) {

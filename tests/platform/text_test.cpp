@@ -29,6 +29,14 @@ TEST(CodePage, AsciiKeepsTheLettersWithoutTheirMarks) {
     EXPECT_EQ(ascii.substr(' ', 95), all.substr(' ', 95));
 }
 
+TEST(CodePage, AsciiWritesSharpSAmongCapitalsAsSS) {
+    const struct {
+        std::string_view text, ascii;
+    } cases[] = {{"GROßE", "GROSSE"}, {"GROß", "GROSS"},     {"ßA", "SSA"},   {"MÜßE", "MUSSE"},
+                 {"Große", "Grosse"}, {"STRAße", "STRAsse"}, {"ß 1", "ss 1"}, {"Weiß", "Weiss"}};
+    for (const auto& [text, ascii] : cases) EXPECT_EQ(ToAscii(FromUtf8(text)), ascii) << text;
+}
+
 TEST(Text, ValReadsTheLeadingNumber) {
     const struct {
         std::string_view text;
