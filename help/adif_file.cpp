@@ -7,14 +7,10 @@
 
 namespace vesk::help {
 
-std::string_view AdifReader::Window::From(std::int64_t offset) {
-    if (offset >= end_) return {};
-    if (offset < piece_offset_ || offset >= piece_offset_ + Length(piece_)) {
-        piece_ = source_(offset, piece_size_);
-        piece_offset_ = offset;
-        if (piece_.size() < piece_size_) end_ = std::min(end_, offset + Length(piece_));
-    }
-    return std::string_view{piece_}.substr(static_cast<std::size_t>(offset - piece_offset_));
+void AdifReader::Window::ReadAt(std::int64_t offset) {
+    piece_ = source_(offset, piece_size_);
+    piece_offset_ = offset;
+    if (piece_.size() < piece_size_) end_ = std::min(end_, offset + Length(piece_));
 }
 
 std::optional<char> AdifReader::Window::At(std::int64_t offset) {
@@ -28,10 +24,13 @@ std::int64_t AdifReader::Window::Find(std::int64_t offset, std::string_view byte
         if (text.empty()) return offset;
         const std::string_view part =
             text.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(Length(text), before - offset)));
-        const std::size_t found = !wanted             ? part.find_first_not_of(bytes)
-                                  : bytes.size() == 1 ? part.find(bytes.front())
-                                                      : part.find_first_of(bytes);
-        if (found != std::string_view::npos) return offset + static_cast<std::int64_t>(found);
+        const auto is_one = [bytes, wanted](char c) {
+            return std::ranges::any_of(bytes, [c](char b) { return b == c; }) == wanted;
+        };
+        const std::size_t found = wanted && bytes.size() == 1
+                                      ? part.find(bytes.front())
+                                      : static_cast<std::size_t>(std::ranges::find_if(part, is_one) - part.begin());
+        if (found < part.size()) return offset + static_cast<std::int64_t>(found);
         offset += Length(part);
     }
     return before;
@@ -87,20 +86,16 @@ AdifReader::Fields AdifReader::ReadFields() {
 /// A tag runs from the last "<" before a ">" to it.
 std::optional<AdifReader::Tag> AdifReader::TakeTag() {
     std::int64_t open = window_.Find(at_, "<");
-    for (;;) {
-        if (!window_.At(open)) return std::nullopt;
-        const std::int64_t close = window_.Find(open + 1, "<>");
-        const std::optional<char> found = window_.At(close);
-        if (!found) return std::nullopt;
-        if (found == '>') {
-            const std::string inside = window_.Copy(open + 1, close, LongestTag);
-            at_ = close + 1;
-            const std::string_view name = std::string_view{inside}.substr(0, inside.find(':'));
-            const std::string length = Trim(Mid(inside, Length(name) + 2));
-            return Tag{Upper(Trim(name)), IsDigit(CharAt(length, 1)) ? std::optional{WholeVal(length)} : std::nullopt};
-        }
-        open = close;
-    }
+    if (!window_.At(open)) return std::nullopt;
+    const std::int64_t close = window_.Find(open + 1, ">");
+    if (!window_.At(close)) return std::nullopt;
+    for (std::int64_t later = open; later < close; later = window_.Find(open + 1, "<", true, close)) open = later;
+
+    const std::string inside = window_.Copy(open + 1, close, LongestTag);
+    at_ = close + 1;
+    const std::string_view name = std::string_view{inside}.substr(0, inside.find(':'));
+    const std::string length = Trim(Mid(inside, Length(name) + 2));
+    return Tag{Upper(Trim(name)), IsDigit(CharAt(length, 1)) ? std::optional{WholeVal(length)} : std::nullopt};
 }
 
 std::string AdifReader::TakeValue(std::optional<int> length) {

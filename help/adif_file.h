@@ -49,7 +49,13 @@ private:
         Window(AdifSource source, std::size_t piece_size) : source_(std::move(source)), piece_size_(piece_size) {}
 
         /// Empty at the end of the file.
-        std::string_view From(std::int64_t offset);
+        std::string_view From(std::int64_t offset) {
+            if (offset >= end_) return {};
+            if (offset < piece_offset_ || offset >= piece_offset_ + static_cast<std::int64_t>(piece_.size())) {
+                ReadAt(offset);
+            }
+            return std::string_view{piece_}.substr(static_cast<std::size_t>(offset - piece_offset_));
+        }
         std::optional<char> At(std::int64_t offset);
         /// Where the first byte from `offset` on that is (or, with `wanted` false, is not) one of `bytes` stands;
         /// `before`, or the end of the file, when none stands before them.
@@ -58,6 +64,8 @@ private:
         std::string Copy(std::int64_t from, std::int64_t to, int most);
 
     private:
+        void ReadAt(std::int64_t offset);
+
         AdifSource source_;
         std::size_t piece_size_;
         std::string piece_;

@@ -135,22 +135,29 @@ std::string Cleaned(const std::string& value) {
 
 bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
 
+/// What the digits of a field say; a field beyond the end of the text says 0.
+unsigned NumberIn(std::string_view digits, Field field) {
+    unsigned number = 0;
+    for (const char digit : digits.substr(std::min<std::size_t>(digits.size(), field.first - 1), field.Width())) {
+        number = 10 * number + static_cast<unsigned>(digit - '0');
+    }
+    return number;
+}
+
 /// yyyymmdd, a day of the calendar.
 bool IsRealDay(std::string_view date) {
     if (Length(date) != Day.last || !IsDigits(date)) return false;
-    const auto number = [&date](Field field) { return static_cast<unsigned>(WholeVal(field.In(date))); };
-    return std::chrono::year_month_day{std::chrono::year{WholeVal(Year.In(date))}, std::chrono::month{number(Month)},
-                                       std::chrono::day{number(Day)}}
+    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(NumberIn(date, Year))},
+                                       std::chrono::month{NumberIn(date, Month)}, std::chrono::day{NumberIn(date, Day)}}
         .ok();
 }
 
 /// HHMM or HHMMSS.
 bool IsTimeOfDay(std::string_view time) {
-    constexpr int Hours = 24;
-    constexpr int Minutes = 60;
+    constexpr unsigned Hours = 24;
+    constexpr unsigned Minutes = 60;
     if ((Length(time) != Minute.last && Length(time) != Second.last) || !IsDigits(time)) return false;
-    return WholeVal(Hour.In(time)) < Hours && WholeVal(Minute.In(time)) < Minutes &&
-           WholeVal(Second.In(time)) < Minutes;
+    return NumberIn(time, Hour) < Hours && NumberIn(time, Minute) < Minutes && NumberIn(time, Second) < Minutes;
 }
 
 std::string KeyOf(std::string_view name) { return Upper(Left(name, 3)); }
