@@ -24,9 +24,7 @@ std::int64_t AdifReader::Window::Find(std::int64_t offset, std::string_view byte
         if (text.empty()) return offset;
         const std::string_view part =
             text.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(Length(text), before - offset)));
-        const auto is_one = [bytes, wanted](char c) {
-            return std::ranges::any_of(bytes, [c](char b) { return b == c; }) == wanted;
-        };
+        const auto is_one = [bytes, wanted](char c) { return Contains(bytes, c) == wanted; };
         const std::size_t found = wanted && bytes.size() == 1
                                       ? part.find(bytes.front())
                                       : static_cast<std::size_t>(std::ranges::find_if(part, is_one) - part.begin());
