@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "help/adif_log.h"
 #include "help/halt.h"
@@ -106,11 +105,18 @@ Lines LeftOutLines(const std::map<std::string, int>& left_out) {
     const int shown = Length(reasons) <= MostLines ? Length(reasons) : MostLines - 1;
 
     Lines lines;
-    for (const auto& [reason, records] : reasons | std::views::take(shown)) lines.push_back(line(records, reason));
-    if (shown == Length(reasons)) return lines;
     int rest = 0;
-    for (const auto& [reason, records] : reasons | std::views::drop(shown)) rest += records;
-    lines.push_back(line(rest, Concat("for ", std::to_string(Length(reasons) - shown), " other reasons")));
+    for (int place = 0; place < Length(reasons); ++place) {
+        const auto& [reason, records] = reasons[static_cast<std::size_t>(place)];
+        if (place < shown) {
+            lines.push_back(line(records, reason));
+        } else {
+            rest += records;
+        }
+    }
+    if (shown < Length(reasons)) {
+        lines.push_back(line(rest, Concat("for ", std::to_string(Length(reasons) - shown), " other reasons")));
+    }
     return lines;
 }
 
