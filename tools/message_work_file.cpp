@@ -92,7 +92,10 @@ void SaveMessageFile(Pc& pc, const MessageWorkFile& file) {
 
     screen.MoveTo(20, 1);
     screen.PrintLine("    SAVING " + file.MessageFileName());
-    for (int number = 1; number < RowOf(Item::Flags); ++number) CheckEndCharacter(pc, number, file.Row(number));
+    // The messages are the rows before the flag line that are no comment; a comment needs no marker.
+    for (int number = 1; number < file.RowOfItem(Item::Flags); ++number) {
+        if (!IsCommentRow(file.Row(number))) CheckEndCharacter(pc, number, file.Row(number));
+    }
     pc.drives.WriteLines(file.MessageFileName(), file.RowsToSave());
 }
 

@@ -95,6 +95,15 @@ TEST_F(MessageEditor, WarnsOfAMissingMarkerAndSavesOnlyOnEnter) {
     EXPECT_THAT(pc.Text(), HasSubstr("Error in row  9  MISSING END-CHARACTER"));
 }
 
+TEST_F(MessageEditor, WarnsOfNoCommentRowButOfTheMessageThatItPushesDown) {
+    Lines rows = SampleMessageRows(SampleFlagLine("20", "D"));
+    rows.insert(rows.begin() + 1, "* a comment");
+    rows.at(RowOf(Item::AnswerLong)) = "TU";
+    pc.drives.WriteLines("CW.0", rows);
+    pc.Vesksub("BUFFER", "\r\r\r");
+    EXPECT_THAT(pc.Text(), HasSubstr("Error in row  35  MISSING END-CHARACTER"));
+}
+
 TEST_F(MessageEditor, AFailedWriteKeepsTheOldFile) {
     const std::string before = pc.drives.Read("CW.0");
     pc.Vesksub("BUFFER", "\r1x\r\r");
