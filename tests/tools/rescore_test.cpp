@@ -24,6 +24,18 @@ protected:
         scorer.Index().SaveCheckpoint(log);
     }
 
+    /// Three QSOs, and then the operator finds that the second was DL1AB, not K1ABC again.
+    void WorkAndCorrectACall() {
+        Work("20", "ZD",
+             {Qso("K1ABC", Band::Mhz14, "5"), Qso("K1ABC", Band::Mhz14, "5"), Qso("DL1AB", Band::Mhz14, "14")});
+        LogFile log{pc.drives};
+        LogRow corrected = log.Row(2);
+        corrected.Set(qso_row::Call, "dl1ab");
+        constexpr Field ReceivedZone{qso_row::Exchange.first, qso_row::Exchange.first + 1};
+        corrected.Set(ReceivedZone, "14");
+        log.Write(2, corrected);
+    }
+
     char MarkOf(int country) { return PrefixFile{pc.drives}.Get(country).At(prefix_record::WorkedMark(Band::Mhz14)); }
 
     ToolsPc pc;
@@ -54,12 +66,7 @@ TEST_F(Rescore, ALogFromTheLoggerStaysAsItIs) {
 }
 
 TEST_F(Rescore, ACorrectedCallMovesItsMultipliersOn) {
-    Work("20", "ZD", {Qso("K1ABC", Band::Mhz14, "5"), Qso("K1ABC", Band::Mhz14, "5"), Qso("DL1AB", Band::Mhz14, "14")});
-    LogFile log{pc.drives};
-    LogRow corrected = log.Row(2);
-    corrected.Set(qso_row::Call, "dl1ab");
-    corrected.Set({44, 45}, "14");
-    log.Write(2, corrected);
+    WorkAndCorrectACall();
 
     pc.Vesksub("POI", "\r\rY");
     EXPECT_THAT(pc.Column(qso_row::Marks), ElementsAre("Z14     C020", "Z05     C099", "        !!!D"));
@@ -69,12 +76,7 @@ TEST_F(Rescore, ACorrectedCallMovesItsMultipliersOn) {
 }
 
 TEST_F(Rescore, ALogKeptElsewhereBehindALinkIsRescoredThereAndTheLinkStays) {
-    Work("20", "ZD", {Qso("K1ABC", Band::Mhz14, "5"), Qso("K1ABC", Band::Mhz14, "5"), Qso("DL1AB", Band::Mhz14, "14")});
-    LogFile log{pc.drives};
-    LogRow corrected = log.Row(2);
-    corrected.Set(qso_row::Call, "dl1ab");
-    corrected.Set({44, 45}, "14");
-    log.Write(2, corrected);
+    WorkAndCorrectACall();
     const std::filesystem::path link = pc.drives.Resolve(LogFileName);
     pc.drives.MakeFolder("D:\\KEPT");
     std::filesystem::rename(link, pc.drives.Resolve("D:\\KEPT\\LOGI.ASC"));
