@@ -17,6 +17,7 @@ void QsoFlow::MainLoop() {
             continue;
         }
         qso_screen_.ShowClock();
+        qso_screen_.TakeOffOldWarnings();
         line_.PlaceCursor();
         const Keystroke key = keys_.Next();
         if (key.character) TypeKey(*key.character);
@@ -156,11 +157,16 @@ void QsoFlow::LogQso() {
     if (const std::string note = qtc_.FinishQso(); waedc && !note.empty()) row.Set(qso_row::QtcNote, note);
     logbook_.LogQso(row);
     if (waedc) logbook_.StoreQtcCounters(qtc_.GroupStart(), qtc_.NextGroup());
+    qso_screen_.NoteQsoLogged();
     if (logbook_.AddName() == NameFile::Added::FileFull) qso_screen_.ShowNameFileFull();
-    if (logbook_.TakeBackupWarning()) qso_screen_.ShowBackupTooLong();
+    ShowBackupNotices();
     qso_.unlogged_call.clear();
     ResetQso();
     if (logbook_.IsFull()) throw SuiteError{ErrorNumber::LogFull};
+}
+
+void QsoFlow::ShowBackupNotices() {
+    for (const BackupNotice notice : logbook_.TakeBackupNotices()) qso_screen_.ShowBackupNotice(notice);
 }
 
 /// Nothing changes until the operator has decided, so a hang-up leaves the QSO as it was.
@@ -177,7 +183,7 @@ void QsoFlow::EditLastQso() {
     } else {
         logbook_.DeleteLastQso();
     }
-    if (logbook_.TakeBackupWarning()) qso_screen_.ShowBackupTooLong();
+    ShowBackupNotices();
     qso_.unlogged_call.clear();
     ResetQso();
 }

@@ -41,6 +41,7 @@ private:
     LogRow FinishedRow() const;
     void LogQso();
     void EditLastQso();
+    void ShowBackupNotices();
 
     Pc& pc_;
     const View& view_;

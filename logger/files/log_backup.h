@@ -1,14 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "logger/records/log.h"
 #include "platform/pc.h"
 
 namespace vesk::logger {
+
+/// What the run tells of the backup on a line that waits for no key.
+enum class BackupNotice {
+    TooLong,          ///< warning 1016
+    InCurrentFolder,  ///< warning 1018: the backup drive has failed
+    NotWritten,       ///< warning 1018: the current folder has failed too
+};
 
 /// LOGI_BAK.BAK on the backup drive, or in the current folder once that drive has failed. A failure is a warning.
 class LogBackup {
@@ -17,20 +26,23 @@ public:
 
     void Start(const LogRow& header);
     void Append(std::string_view line);
-    /// True once a run: after the first append that has found the backup over the length of warning 1016, unless
-    /// the start-up has warned of it already.
-    bool TakeLengthWarning() { return std::exchange(length_warning_due_, false); }
+    /// What the appends since the last call have found, each notice once a run and none that the start-up has
+    /// told of already.
+    std::vector<BackupNotice> TakeNotices() { return std::exchange(notices_due_, {}); }
     /// A QSO that the log could not take goes wherever a backup can hold it. It warns of nothing: each warning of
     /// the backup tells the operator that the log is safe, and the run ends with the log's own failure.
     void Rescue(std::string_view line);
 
 private:
-    std::int64_t Attempt(const std::function<std::int64_t()>& write);
+    enum class Telling { OnVesksubScreen, OnWarningLine };
+
+    std::int64_t Attempt(const std::function<std::int64_t()>& write, Telling telling);
+    void Tell(BackupNotice notice, Telling telling);
 
     Pc& pc_;
     std::string path_;
-    bool warned_of_length_ = false;
-    bool length_warning_due_ = false;
+    std::set<BackupNotice> told_;
+    std::vector<BackupNotice> notices_due_;
 };
 
 }  // namespace vesk::logger

@@ -124,7 +124,7 @@ void Logbook::LogQso(const LogRow& qso) {
     Count(score);
 }
 
-/// The backup comes last, since its warnings wait for the operator.
+/// The backup comes last: whatever becomes of it, the QSO is in the log and counted.
 void Logbook::Count(const Score& score) {
     contents_->scorer.Count(score, LastRow());
     contents_->scorer.Save();

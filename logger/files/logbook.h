@@ -59,8 +59,8 @@ public:
     /// Files the name in the exchange of the last QSO, unless that is a contest QSO.
     NameFile::Added AddName();
     void StoreQtcCounters(int pointer, int next_group);
-    /// Once a run, after a change that has taken the backup over the length of warning 1016.
-    bool TakeBackupWarning() { return backup_.TakeLengthWarning(); }
+    /// What the backup has met with since the last call, each once a run.
+    std::vector<BackupNotice> TakeBackupNotices() { return backup_.TakeNotices(); }
 
     /// The score that a row would get in the last QSO's place.
     Score PreviewLastQso(const LogRow& edited) const;

@@ -21,9 +21,10 @@ struct Wiring {
     Switches switches;
     View view;
 
-    ReceiveWindows windows{pc.screen, view, tncs, copy_log};
+    WarningLines warnings;
+    ReceiveWindows windows{pc.screen, view, tncs, copy_log, warnings};
     InputLine line{pc.screen, view, qso, tncs};
-    QsoScreen qso_screen{pc, logbook, messages.File(), qso, switches, tncs, windows, line};
+    QsoScreen qso_screen{pc, logbook, messages.File(), qso, switches, tncs, windows, line, warnings};
     TerminalScreen terminal_screen{pc.screen, view, messages.File(), qso, qtc, tncs, windows};
 
     MacroSource macros{pc.screen, logbook, messages.File(), copy_log, qso, qtc, tncs, terminal_screen};

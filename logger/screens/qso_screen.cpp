@@ -216,14 +216,30 @@ void QsoScreen::ShowEnterHint() {
     screen_.PrintAt(StatusRow, entry_line::Call.first, "Enter key !!", Blinking(Bright));
 }
 
-void QsoScreen::ShowNameFileFull() {
-    screen_.Beep();
-    screen_.PrintAt(StatusRow + 1, 1, "ERROR 1005, NAME7.HAM full ", colour::Warning);
+void QsoScreen::ShowNameFileFull() { ShowWarningLine(WarningLines::Kind::NameFileFull, "ERROR 1005, NAME7.HAM full "); }
+
+void QsoScreen::ShowBackupNotice(BackupNotice notice) {
+    switch (notice) {
+        case BackupNotice::TooLong:
+            return ShowWarningLine(WarningLines::Kind::BackupTooLong,
+                                   "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes ");
+        case BackupNotice::InCurrentFolder:
+            return ShowWarningLine(WarningLines::Kind::BackupFailed,
+                                   "WARNING!! 1018, backup drive failed, LOGI_BAK.BAK now in this folder ");
+        case BackupNotice::NotWritten:
+            return ShowWarningLine(WarningLines::Kind::BackupFailed,
+                                   "WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder ");
+    }
 }
 
-void QsoScreen::ShowBackupTooLong() {
+void QsoScreen::ShowWarningLine(WarningLines::Kind kind, std::string_view text) {
     screen_.Beep();
-    screen_.PrintAt(StatusRow + 1, 1, "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes ", colour::Warning);
+    warnings_.Show(kind, std::string{text}, clock_.Uptime());
+    windows_.DrawWindows();
+}
+
+void QsoScreen::TakeOffOldWarnings() {
+    if (warnings_.TakeOffOld(clock_.Uptime())) windows_.DrawWindows();
 }
 
 }  // namespace vesk::logger

@@ -6,6 +6,7 @@
 #include "logger/files/logbook.h"
 #include "logger/screens/input_line.h"
 #include "logger/screens/receive_windows.h"
+#include "logger/screens/warning_lines.h"
 
 namespace vesk::logger {
 
@@ -29,7 +30,8 @@ std::string LogRowText(const LogRow& row, int row_number, Contest contest);
 class QsoScreen {
 public:
     QsoScreen(Pc& pc, const Logbook& logbook, const MessageFile& messages, const CurrentQso& qso,
-              const Switches& switches, const TncControl& tncs, ReceiveWindows& windows, InputLine& line)
+              const Switches& switches, const TncControl& tncs, ReceiveWindows& windows, InputLine& line,
+              WarningLines& warnings)
         : screen_(pc.screen),
           clock_(pc.clock),
           logbook_(logbook),
@@ -38,7 +40,8 @@ public:
           switches_(switches),
           tncs_(tncs),
           windows_(windows),
-          line_(line) {}
+          line_(line),
+          warnings_(warnings) {}
 
     /// The whole screen, with no QSO open.
     void Draw();
@@ -63,7 +66,10 @@ public:
     void ShowEditedQso(const LogRow& row);
     void ShowEnterHint();
     void ShowNameFileFull();
-    void ShowBackupTooLong();
+    void ShowBackupNotice(BackupNotice notice);
+    /// Before the warnings of a QSO just logged.
+    void NoteQsoLogged() { warnings_.NoteQsoLogged(); }
+    void TakeOffOldWarnings();
 
 private:
     void PaintRestoredQso();
@@ -71,6 +77,7 @@ private:
     void DrawEmptyEntryLine();
     void ShowStationFields();
     void ShowFKeyBarFields();
+    void ShowWarningLine(WarningLines::Kind kind, std::string_view text);
 
     Screen& screen_;
     const Clock& clock_;
@@ -81,6 +88,7 @@ private:
     const TncControl& tncs_;
     ReceiveWindows& windows_;
     InputLine& line_;
+    WarningLines& warnings_;
 };
 
 }  // namespace vesk::logger

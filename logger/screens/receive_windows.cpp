@@ -41,6 +41,7 @@ void ReceiveWindows::Draw(bool everything) {
     DrawPane(receiver_.Second(), layout.second, ColourOf(Other(active)), everything);
     DrawPane(receiver_.Packet().Text(), layout.packet, PacketColour, everything);
     if (view_.screen == ScreenId::Qso) {
+        DrawWarnings();
         screen_.PrintAt(layout.hf.value().first_row, LabelColumn, tncs_.Setup().Block(active).Name(), LabelColour);
     }
     const std::string marks = receiver_.TakeTuning();
@@ -51,10 +52,18 @@ void ReceiveWindows::Draw(bool everything) {
 void ReceiveWindows::DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything) {
     const TextWindow::Change change = window.TakeChange();
     if (!pane || (change == TextWindow::Change::None && !everything)) return;
-    screen_.PrintAt(pane->current_row, 1, window.Current(), colour);
+    if (!IsWarningRow(pane->current_row)) screen_.PrintAt(pane->current_row, 1, window.Current(), colour);
     if (change == TextWindow::Change::CurrentLine && !everything) return;
     auto line = window.Finished().rbegin();
-    for (int row = pane->current_row - 1; row >= pane->first_row; --row) screen_.PrintAt(row, 1, *line++, colour);
+    for (int row = pane->current_row - 1; row >= pane->first_row; --row, ++line) {
+        if (!IsWarningRow(row)) screen_.PrintAt(row, 1, *line, colour);
+    }
+}
+
+void ReceiveWindows::DrawWarnings() {
+    for (int row = WarningLines::FirstRow; const std::string* line = warnings_.LineOn(row); ++row) {
+        screen_.PrintAt(row, 1, LeftJustified(*line, ScreenColumns), colour::Warning);
+    }
 }
 
 void ReceiveWindows::DrawTuning(std::string_view marks) {

@@ -2,6 +2,7 @@
 
 #include "logger/files/copy_log.h"
 #include "logger/screens/view.h"
+#include "logger/screens/warning_lines.h"
 #include "logger/tnc/receiver.h"
 #include "logger/tnc/tnc_control.h"
 
@@ -10,14 +11,17 @@ namespace vesk::logger {
 /// The colour of TNC-2, wherever it is told from TNC-1.
 inline constexpr Colour WhiteOnBrown{Hue::White, Hue::Brown};
 
-/// Shows what the TNCs receive. The cursor stays where it is.
+/// Shows what the TNCs receive, and on the QSO screen the warning lines over the windows. The cursor stays where it
+/// is.
 class ReceiveWindows {
 public:
-    ReceiveWindows(Screen& screen, const View& view, const TncControl& tncs, CopyLog& copy_log)
+    ReceiveWindows(Screen& screen, const View& view, const TncControl& tncs, CopyLog& copy_log,
+                   const WarningLines& warnings)
         : screen_(screen),
           view_(view),
           tncs_(tncs),
           copy_log_(copy_log),
+          warnings_(warnings),
           receiver_(tncs.Setup(), tncs.State(), tncs.Mode()) {}
 
     Receiver& Contents() { return receiver_; }
@@ -30,11 +34,14 @@ private:
     void Draw(bool everything);
     void DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything);
     void DrawTuning(std::string_view marks);
+    void DrawWarnings();
+    bool IsWarningRow(int row) const { return view_.screen == ScreenId::Qso && warnings_.LineOn(row) != nullptr; }
 
     Screen& screen_;
     const View& view_;
     const TncControl& tncs_;
     CopyLog& copy_log_;
+    const WarningLines& warnings_;
     Receiver receiver_;
 };
 

@@ -1,4 +1,6 @@
 // Loading, saving and the ways out.
+#include <filesystem>
+
 #include "logger/records/call_index.h"
 #include "tests/logger/dialogs/logger_pc.h"
 
@@ -154,8 +156,10 @@ TEST(Warnings, NeitherTheBackupNorTheCopyLogStopsTheContest) {
         pc.drives.MakeFolder(name);
     }
     pc.Type("K1ABC\r05\r");
-    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1018/71/99"));
+    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+    EXPECT_THAT(pc.Row(9), StartsWith("WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder"));
     EXPECT_THAT(pc.Row(6), HasSubstr("K1ABC"));
+    EXPECT_EQ(pc.TakeBeeps(), 1);
     pc.Press(Scan::AltC);
     EXPECT_EQ(pc.TakeBeeps(), 1);
     pc.Quit();
@@ -175,34 +179,93 @@ TEST(Warnings, LongFilesAndFullNamesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(pc.QsoCount(), 1);
 }
 
-TEST(Warnings, ALongBackupIsToldOnceAndTakesNoLetterOfTheCallsTypedOn) {
-    constexpr std::string_view Line = "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes";
+TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
+    enum class Trouble { None, DriveGone, CurrentFolderToo };
     const struct {
+        std::string_view what;
         std::int64_t length;
+        Trouble trouble;
         Lines launches;
-        bool on_screen;
+        std::string_view line;  ///< on row 9 after the QSOs
+        int beeps;
     } cases[] = {
-        {600'001, {"VESKSUB.EXE 1016/00/00"}, false},  // at start-up
-        {599'990, {}, true},                           // passed with the first QSO
+        {"1016 at start-up", 600'001, Trouble::None, {"VESKSUB.EXE 1016/00/00"}, "", 0},
+        {"1016 with the first QSO", 599'990, Trouble::None, {}, "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes", 1},
+        {"1018 of the drive",
+         0,
+         Trouble::DriveGone,
+         {},
+         "WARNING!! 1018, backup drive failed, LOGI_BAK.BAK now in this folder",
+         1},
+        {"1018 of both",
+         0,
+         Trouble::CurrentFolderToo,
+         {},
+         "WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder",
+         2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.length);
+        SCOPED_TRACE(c.what);
         LoggerPc pc;
         pc.StandIn("VESKSUB.EXE", [](Pc& child, const std::string&) {
             child.keyboard.WaitForKey();  // as the warning screen does
             return ExitStatus::Done;
         });
-        pc.drives.Write(LogBackupName, Blanks(c.length));
+        pc.Configure(config_line::BackupDrive, "D");
+        pc.drives.MakeFolder("D:\\");
+        pc.drives.Write("D:LOGI_BAK.BAK", Blanks(c.length));
         pc.Load();
         if (!c.launches.empty()) pc.Type(" ");
+        if (c.trouble != Trouble::None) {
+            const std::filesystem::path drive = pc.drives.Resolve("D:\\");
+            std::filesystem::rename(drive, drive.parent_path() / "AWAY");
+        }
+        if (c.trouble == Trouble::CurrentFolderToo) {
+            pc.drives.Remove(LogBackupName);
+            pc.drives.MakeFolder(LogBackupName);
+        }
         pc.Press(Scan::F9);
         pc.TakeBeeps();
         pc.Type("G3AAA\r05\rG4ZZZ\r05\r");
         EXPECT_EQ(FullCall(pc.LogRowAt(2)), "G3AAA");
         EXPECT_EQ(FullCall(pc.LogRowAt(3)), "G4ZZZ");
         EXPECT_EQ(pc.TakeLaunches(), c.launches);
-        EXPECT_EQ(pc.Row(9).starts_with(Line), c.on_screen);
-        EXPECT_EQ(pc.TakeBeeps(), c.on_screen ? 1 : 0);
+        EXPECT_EQ(pc.Row(9).starts_with("WARNING") || pc.Row(9).starts_with("ERROR"), !c.line.empty());
+        if (!c.line.empty()) EXPECT_THAT(pc.Row(9), StartsWith(c.line));
+        EXPECT_EQ(pc.TakeBeeps(), c.beeps);
+        if (c.trouble == Trouble::DriveGone) EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G4ZZZ"));
+    }
+}
+
+TEST(Warnings, AWarningLineStandsOverReceivedTextUntilTheNextQsoAndTenSeconds) {
+    constexpr std::string_view Line = "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes";
+    constexpr Duration Step{50};  // a line each time: 20 lines a second
+    const struct {
+        Duration next_qso;  ///< after the warning
+        Duration gone;      ///< the line has gone by then
+    } cases[] = {{Duration{2'000}, Duration{10'000}}, {Duration{15'000}, Duration{15'000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next_qso.count());
+        LoggerPc pc;
+        pc.drives.Write(LogBackupName, Blanks(599'990));
+        pc.LoadInCqMode();
+        pc.Type("G3AAA\r05\r");
+        int line_number = 0;
+        const auto receive_until = [&](Duration end, Duration& now) {
+            for (; now < end; now += Step) {
+                pc.Receive("COM1", "CQ TEST DE OH2K " + std::to_string(++line_number) + "\r\n");
+                pc.Wait(Step);
+                ASSERT_THAT(pc.Row(9), StartsWith(Line)) << now.count();
+            }
+        };
+        Duration now{0};
+        receive_until(c.next_qso, now);
+        pc.Type("G4ZZZ\r05\r");
+        receive_until(c.gone - Step, now);
+        pc.Receive("COM1", "CQ TEST DE OH2K LAST\r\n");
+        pc.Wait(2 * Step);
+        EXPECT_THAT(pc.Text(), Not(HasSubstr(Line)));
+        EXPECT_THAT(pc.Text(), HasSubstr("OH2K LAST"));
     }
 }
 
