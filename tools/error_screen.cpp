@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "logger/records/station_config.h"
 #include "tools/console.h"
@@ -17,6 +18,8 @@ constexpr int Tnc2BlockEntry = 25;
 constexpr int TextLinesPerEntry = 3;
 constexpr int FirstRow = 13;
 constexpr int LastRow = 19;
+/// Where the texts say that the drives lie, which is where they lie unless the station has chosen another place.
+constexpr std::string_view DefaultHome = "~/vesk";
 
 constexpr int EntryOf(ErrorNumber number) { return static_cast<int>(number) % 100; }
 constexpr bool IsSeparator(char c) { return c < '0'; }
@@ -54,6 +57,17 @@ ErrorLine ParseErrorLine(std::string_view line) {
     return error;
 }
 
+/// The texts name the folder of a drive as it lies by default; the screen names the folder where it lies.
+std::string WithRealHome(std::string line, const Drives& drives) {
+    std::string home = FromUtf8(drives.Home().lexically_normal().native());
+    if (home.ends_with('/')) home.pop_back();
+    for (std::size_t at = line.find(DefaultHome); at != std::string::npos; at = line.find(DefaultHome, at)) {
+        line.replace(at, DefaultHome.size(), home);
+        at += home.size();
+    }
+    return line;
+}
+
 /// Behind a header line, each entry has a key line and its text.
 Lines TextOf(const Drives& drives, int entry) {
     const bool present = drives.TestLength(ErrorTextsName) >= ShortestErrorTexts;
@@ -61,6 +75,7 @@ Lines TextOf(const Drives& drives, int entry) {
     const int key_line = 2 + (entry - 1) * (1 + TextLinesPerEntry);
     Lines text{file.begin() + std::min(key_line, Length(file)),
                file.begin() + std::min(key_line + TextLinesPerEntry, Length(file))};
+    for (std::string& line : text) line = WithRealHome(std::move(line), drives);
     if (Length(text) < TextLinesPerEntry) {
         text.emplace_back("ERROR found!. Wrong DIRECTORY ???.  Cannot print details because  VESKERRO.ERR  ");
         text.emplace_back("file is missing.      (For ERROR MUMDER(s) please refer to README.HAM page 17). ");

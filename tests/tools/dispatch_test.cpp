@@ -85,6 +85,15 @@ TEST(ErrorScreen, SaysSoWhenItsTextsAreShortOrCutOff) {
     }
 }
 
+TEST(ErrorScreen, NamesTheFolderWhereTheDrivesLie) {
+    ToolsPc pc;
+    pc.InstallData("VESKERRO.ERR");
+    pc.Vesksub("1018/71/99");
+    const std::string drive_d = pc.drives.Home().lexically_normal().native() + "/D";
+    EXPECT_THAT(pc.Text(), HasSubstr("D is " + drive_d));
+    EXPECT_THAT(pc.Text(), Not(HasSubstr("~/vesk")));
+}
+
 TEST(HostAnswers, AreTidiedAndFiled) {
     ToolsPc pc;
     pc.drives.WriteLines("RAM3.HAM", {"FIRST RUN"});
