@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "tools/console.h"
 #include "tools/message_work_file.h"
@@ -14,10 +16,10 @@ constexpr VerbHelp EditorHelp{"HAM_TNC1.HLP"};
 
 /// Rows of the file that stand together on the screen, between their title and a separator.
 struct RowGroup {
-    int file_row;
+    int file_row;  ///< in a file without comment rows
     int count;
     int screen_row;
-    std::string_view title;
+    std::string_view title;  ///< of a page, followed by the rows that it takes in the file
 };
 
 constexpr RowGroup KeyMessages[] = {
@@ -39,17 +41,30 @@ constexpr RowGroup CqModeMessages[] = {
     {RowOf(Item::NameMessage), 2, 17, "Name in NAME7.HAM file,  QSO Before   (ROW   30, 31)"},
 };
 constexpr RowGroup QsoScreen1[] = {
-    {FirstRowOfPage1, PageRows, 2, "QSO Screen 1/2  (F2)   (ROWs 38-51)"},
+    {FirstRowOfPage1, PageRows, 2, "QSO Screen 1/2  (F2)   (ROWs "},
     {RowOf(Item::BufferName), 1, 18, "Name of text buffer"},
 };
 constexpr RowGroup QsoScreen2[] = {
-    {FirstRowOfPage2, PageRows, 2, "QSO Screen 2/2  (F2 / F6)   (ROWs 52-65)"},
+    {FirstRowOfPage2, PageRows, 2, "QSO Screen 2/2  (F2 / F6)   (ROWs "},
 };
 
-using View = std::span<const RowGroup>;
+enum class Placing {
+    AsTheyStand,  ///< comment rows included
+    AsRead,       ///< where the logger reads them, below the comment rows among the items
+};
 
-/// In the order of their menu keys.
-constexpr View Views[] = {KeyMessages, CallModeMessages, CqModeMessages, QsoScreen1, QsoScreen2};
+struct View {
+    std::span<const RowGroup> groups;
+    Placing placing = Placing::AsTheyStand;
+};
+
+/// In the order of their menu keys. The pages stand as the terminal screens show them, so that the save cuts only
+/// the rows that are marked there.
+constexpr View Views[] = {
+    {KeyMessages, Placing::AsTheyStand},    {CallModeMessages, Placing::AsTheyStand},
+    {CqModeMessages, Placing::AsTheyStand}, {QsoScreen1, Placing::AsRead},
+    {QsoScreen2, Placing::AsRead},
+};
 
 constexpr int FirstTextRow = 2;
 constexpr int LastTextRow = 18;
@@ -80,25 +95,51 @@ void ShowMacroKeyLegend(Screen& screen) {
     for (const std::string_view line : Legend) screen.PrintAt(++row, 1, line, colour::Normal);
 }
 
-void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const RowGroup& group) {
-    screen.PrintAt(group.screen_row - 1, 1, group.title, colour::YellowOnGreen);
-    for (int n = 0; n < group.count; ++n) {
-        screen.PrintAt(group.screen_row + n, 1, file.Row(group.file_row + n), colour::Bright);
-        // Comment rows push a page down in the logger, and so its reserved columns, which the save cuts.
-        if (file.IsFirstRowOfPage(group.file_row + n)) {
-            screen.PrintAt(group.screen_row + n, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+/// A group with the rows of the file that it shows, found once for the view, so that its rows are written back
+/// where they were read even when the text typed moves the pages.
+struct PlacedGroup {
+    RowGroup group;
+    std::vector<int> file_rows;
+};
+
+std::vector<PlacedGroup> Place(const MessageWorkFile& file, View view) {
+    std::vector<PlacedGroup> placed;
+    for (const RowGroup& group : view.groups) {
+        std::vector<int>& rows = placed.emplace_back(PlacedGroup{group, {}}).file_rows;
+        for (int row = group.file_row; row < group.file_row + group.count; ++row) {
+            rows.push_back(view.placing == Placing::AsRead ? file.RowAsRead(row) : row);
         }
+    }
+    return placed;
+}
+
+std::string TitleOf(const PlacedGroup& placed) {
+    const std::string_view title = placed.group.title;
+    if (placed.group.count != PageRows) return std::string{title};
+    return Concat(title, std::to_string(placed.file_rows.front()), '-', std::to_string(placed.file_rows.back()), ')');
+}
+
+void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const PlacedGroup& placed) {
+    const RowGroup& group = placed.group;
+    screen.PrintAt(group.screen_row - 1, 1, TitleOf(placed), colour::YellowOnGreen);
+    int screen_row = group.screen_row;
+    for (const int row : placed.file_rows) {
+        screen.PrintAt(screen_row, 1, file.Row(row), colour::Bright);
+        // There the logger shows the call and the name, and the save cuts them off.
+        if (file.IsFirstRowOfPage(row)) {
+            screen.PrintAt(screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+        }
+        ++screen_row;
     }
     if (group.file_row != RowOf(Item::BufferName)) {
         screen.PrintAt(group.screen_row + group.count, 1, Repeat('-', ScreenColumns), colour::YellowOnGreen);
     }
 }
 
-void WriteViewRows(const Screen& screen, View view, MessageWorkFile& file) {
-    for (const RowGroup& group : view) {
-        for (int n = 0; n < group.count; ++n) {
-            file.Put(group.file_row + n, screen.TextAt(group.screen_row + n, 1, MessageColumns));
-        }
+void WriteViewRows(const Screen& screen, const std::vector<PlacedGroup>& view, MessageWorkFile& file) {
+    for (const auto& [group, file_rows] : view) {
+        int screen_row = group.screen_row;
+        for (const int row : file_rows) file.Put(row, screen.TextAt(screen_row++, 1, MessageColumns));
     }
 }
 
@@ -160,7 +201,7 @@ private:
     /// Passes over the separator and the title row below each group, as far as the text rows go.
     void MoveRow(int step) {
         int row = cursor_.row + step;
-        for (const RowGroup& group : view_) {
+        for (const RowGroup& group : view_.groups) {
             const int separator = group.screen_row + group.count;
             if (separator + 2 <= LastTextRow && (row == separator || row == separator + 1)) row += 2 * step;
         }
@@ -204,9 +245,10 @@ void EditMessageFile(Pc& pc, std::string_view offered_name) {
     while (const std::optional<View> view = ShowEditorMenu(pc, file)) {
         pc.screen.Clear();
         ShowMacroKeyLegend(pc.screen);
-        for (const RowGroup& group : *view) ShowRowGroup(pc.screen, file, group);
+        const std::vector<PlacedGroup> placed = Place(file, *view);
+        for (const PlacedGroup& group : placed) ShowRowGroup(pc.screen, file, group);
         editor.EditBufferScreen(*view);
-        WriteViewRows(pc.screen, *view, file);
+        WriteViewRows(pc.screen, placed, file);
     }
     SaveMessageFile(pc, file);
 }

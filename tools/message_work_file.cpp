@@ -40,16 +40,24 @@ MessageWorkFile::MessageWorkFile(const Drives& drives, std::string message_file_
     : drives_(drives), name_(std::move(message_file_name)) {
     if (drives.TestLength(name_) >= ShortestFile) rows_ = drives.ReadLines(name_);
     if (Length(rows_) < FewestRows) throw SuiteError{ErrorNumber::MessageFileDamaged};
-    const int count = std::max(WorkRows, RowOfItem(Item::LogTitle) + 2 * PageRows);
-    rows_.resize(static_cast<std::size_t>(count), std::string{MessageFillerRow});
     for (std::string& row : rows_) row = LeftJustified(row, MessageColumns);
+    HoldThePages();
     drives_.WriteLines(MessageWorkFileName, rows_);
+}
+
+/// However many comment rows push them down, the pages lie whole in the file. Filler rows are items while the
+/// file lacks some, so the pages may move down as the file grows.
+void MessageWorkFile::HoldThePages() {
+    while (Length(rows_) < std::max(WorkRows, RowAsRead(LastPageRow))) {
+        rows_.push_back(LeftJustified(MessageFillerRow, MessageColumns));
+    }
 }
 
 void MessageWorkFile::Put(int number, std::string_view text) {
     std::string row = LeftJustified(text, MessageColumns);
     if (row == Row(number)) return;
     rows_.at(static_cast<std::size_t>(number - 1)) = std::move(row);
+    HoldThePages();  // a row typed into a comment, or out of one, moves the pages
     drives_.WriteLines(MessageWorkFileName, rows_);
 }
 
@@ -61,9 +69,12 @@ int MessageWorkFile::RowOfItem(Item item) const {
     return Length(rows_);
 }
 
+int MessageWorkFile::RowAsRead(int number) const {
+    return number <= ItemCount ? RowOfItem(Item{number}) : RowOfItem(Item::LogTitle) + number - ItemCount;
+}
+
 bool MessageWorkFile::IsFirstRowOfPage(int number) const {
-    const int first = RowOfItem(Item::LogTitle) + 1;
-    return number == first || number == first + PageRows;
+    return number == RowAsRead(FirstRowOfPage1) || number == RowAsRead(FirstRowOfPage2);
 }
 
 Lines MessageWorkFile::RowsToSave() const {

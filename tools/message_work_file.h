@@ -25,12 +25,16 @@ public:
 
     // Comment rows push the items and the pages down.
     int RowOfItem(Item item) const;
+    /// The row where the logger reads what a file without comment rows holds in row `number`, an item or a page row.
+    int RowAsRead(int number) const;
     bool IsFirstRowOfPage(int number) const;
 
     /// The rows as the message file is to hold them.
     Lines RowsToSave() const;
 
 private:
+    void HoldThePages();
+
     const Drives& drives_;
     std::string name_;
     Lines rows_;

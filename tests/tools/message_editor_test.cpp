@@ -152,7 +152,9 @@ TEST_F(MessageEditor, CommentRowsCostNoRulesAndNoPages) {
         rows.insert(rows.begin(), static_cast<std::size_t>(comments), FromUtf8("* a comment▀"));
         pc.drives.WriteLines("CW.0", rows);
         const MessageFile before = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
-        pc.Vesksub("BUFFER", "\r4\r\r\r");
+        pc.Vesksub("BUFFER", "\r4");
+        EXPECT_THAT(pc.Row(18), StartsWith("ITEM 1 "));
+        pc.Type("\r\r\r");
         pc.Vesksub("CONFIG", "\rWE\r");
 
         MessageFile after = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
@@ -164,42 +166,61 @@ TEST_F(MessageEditor, CommentRowsCostNoRulesAndNoPages) {
 }
 
 TEST_F(MessageEditor, BothEditorsCutTheRowsThatTheLoggerShowsTheCallOverAndTheViewsMarkThem) {
-    for (const int comments : {0, 1, 12}) {
+    // Each page row has text behind the columns that the logger shows the call and the name in.
+    const auto page_row = [](int page, int row) {
+        return Concat(LeftJustified(Concat("PAGE", NumText(page), " ROW", NumText(row)), tools::ReservedColumn), "TAIL",
+                      ZeroPadded(100 * page + row, 3), Repeat('-', 16), "END");
+    };
+    for (const int comments : {0, 1, 13, 14, 25}) {
         SCOPED_TRACE(comments);
-        Lines rows = SampleMessageRows(SampleFlagLine("20", "D"));
-        rows.insert(rows.begin() + 1, static_cast<std::size_t>(comments), FromUtf8("* a comment▀"));
+        Lines rows = SampleMessageRows(SampleFlagLine("20", ",,,,,D,"));
+        rows.insert(rows.begin() + 1, static_cast<std::size_t>(comments), "*");
         const int first = FirstRowOfPage1 + comments;
-        const auto write_long_pages = [&] {
-            for (int row = first; row < first + 2 * PageRows; ++row) rows.at(row - 1) = Repeat('p', MessageColumns);
-            pc.drives.WriteLines("CW.0", rows);
-        };
-        const auto expect_cut = [&] {
-            for (int row = first; row < first + 2 * PageRows; ++row) {
-                if (row == first || row == first + PageRows) {
-                    EXPECT_LE(Length(Saved(row)), tools::ReservedColumn) << row;
-                } else {
-                    EXPECT_EQ(Saved(row), Repeat('p', MessageColumns)) << row;
-                }
-            }
-        };
+        for (int row = 0; row < 2 * PageRows; ++row) {
+            rows.at(first + row - 1) = page_row(row / PageRows + 1, row % PageRows + 1);
+        }
+        pc.drives.WriteLines("CW.0", rows);
+        const MessageFile before = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
 
-        write_long_pages();
+        Lines expected = rows;
+        expected.resize(std::max<std::size_t>(expected.size(), 75), "/* --EOF--");
+        for (int page = 0; page < 2; ++page) {
+            expected.at(first + page * PageRows - 1).resize(tools::ReservedColumn);
+            expected.at(first + page * PageRows + 5).at(9) = 'x';
+        }
+        for (std::string& row : expected) row = TrimRight(row);
+
         pc.Vesksub("BUFFER", "\r");
-        for (const char view : {'4', '5'}) {
-            pc.Type({&view, 1});
+        for (int page = 0; page < 2; ++page) {
+            const std::string view = std::to_string(4 + page);
+            pc.Type(view);
+            const int first_of_page = first + page * PageRows;
+            EXPECT_THAT(pc.Row(1), EndsWith(Concat("(ROWs ", std::to_string(first_of_page), '-',
+                                                   std::to_string(first_of_page + PageRows - 1), ')')));
             std::vector<int> marked;
-            for (int row = 2; row <= 15; ++row) {
+            for (int row = 2; row <= 18; ++row) {
                 if (Contains(pc.Row(row), "Reserved for Call/Name")) marked.push_back(row);
             }
-            EXPECT_THAT(marked, ElementsAre(2 + comments)) << view;
+            EXPECT_THAT(marked, ElementsAre(2)) << view;
+            const std::string& shown = before.pages.at(static_cast<std::size_t>(page));
+            EXPECT_EQ(pc.TextAt(2, 1, tools::ReservedColumn - 1), Left(shown, tools::ReservedColumn - 1)) << view;
+            for (int row = 3; row <= 1 + PageRows; ++row) {
+                EXPECT_EQ(pc.TextAt(row, 1, MessageColumns), Mid(shown, MessageColumns * (row - 2) + 1, MessageColumns))
+                    << view << ' ' << row;
+            }
+            pc.Type("x");
             pc.Press(Scan::AltF8);
         }
         pc.Type("\r\r");
-        expect_cut();
+        EXPECT_EQ(pc.drives.ReadLines("CW.0"), expected);
 
-        write_long_pages();
+        pc.drives.WriteLines("CW.0", rows);
         pc.Vesksub("CONFIG", "\rE\r");
-        expect_cut();
+        for (int page = 0; page < 2; ++page) {
+            const auto edited = static_cast<std::size_t>(first + page * PageRows + 5);
+            expected.at(edited) = TrimRight(rows.at(edited));
+        }
+        EXPECT_EQ(pc.drives.ReadLines("CW.0"), expected);
     }
 }
 
