@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/linux/device.h"
@@ -25,14 +26,27 @@ constexpr Duration DeviceSearchInterval = 1s;
 constexpr Duration PrinterPatience = 10s;
 constexpr Duration TimeToEnd = 3s;  ///< for an outside program, once we have been told to stop
 
+/// The signals besides those below that end a program unless it handles them. The rest stop it, let it go on or
+/// change nothing, SIGKILL cannot be caught, and a fault of the program's own is a crash.
+std::vector<int> OtherEndingSignals() {
+    std::vector<int> signals = {SIGUSR1, SIGUSR2, SIGALRM, SIGSTKFLT, SIGVTALRM, SIGPROF, SIGIO, SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+    return signals;
+}
+
 /// From here on these signals interrupt nothing: they wait to be read. A broken pipe or a file that may not grow
-/// shows as a failed write.
+/// shows as a failed write. Any other signal that would end the program is a stop like SIGTERM, so that the program
+/// ends in order also while a child has the terminal, unless a shell has set that signal aside.
 Descriptor CatchSignals() {
     std::signal(SIGCHLD, SIG_DFL);  // were it ignored by inheritance, no child would ever be seen to end
     sigset_t signals;
     ::sigemptyset(&signals);
     for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGCHLD, SIGPIPE, SIGXFSZ}) {
         ::sigaddset(&signals, signal);
+    }
+    for (const int signal : OtherEndingSignals()) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::sigaddset(&signals, signal);
     }
     ::sigprocmask(SIG_BLOCK, &signals, nullptr);
     return Descriptor{::signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK)};
@@ -134,15 +148,16 @@ bool LinuxHost::Poll(std::optional<Duration> limit, Keys keys) {
 void LinuxHost::TakeSignals() {
     for (signalfd_siginfo signal{}; ::read(signals_.Number(), &signal, sizeof signal) > 0;) {
         switch (signal.ssi_signo) {
-            case SIGHUP:
-            case SIGTERM: told_to_stop_ = true; break;
             case SIGINT:
             case SIGQUIT: told_to_stop_ |= !terminal_lent_; break;  // else the key was meant for the borrower
             case SIGWINCH:
             case SIGCONT:
                 if (!terminal_lent_) TakeTerminal();
                 break;
-            default: break;
+            case SIGCHLD:
+            case SIGPIPE:
+            case SIGXFSZ: break;
+            default: told_to_stop_ = true; break;  // a hang-up, SIGTERM or another signal that would end the program
         }
     }
 }

@@ -11,7 +11,6 @@
 #include <csignal>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "platform/linux/device.h"
 #include "platform/linux/environment.h"
@@ -24,10 +23,12 @@ namespace {
 // The other screen, no wrapping (so that the last cell can be written), mouse reports, and Alt that sends Esc before
 // its key; and all that undone. As it comes, xterm sends Alt-Q as "ñ" and Alt-D as "ä", which an operator may also
 // type as letters, so the user's own Alt setting is kept while it is changed, and given back on the way out. A
-// terminal that does not know these modes ignores them, and Ctrl-] still gives Alt.
+// terminal that does not know these modes ignores them, and Ctrl-] still gives Alt. An editor that has been made to
+// end may leave the cursor keys and the keypad sending their other codes, so both are set back each way.
 constexpr std::string_view KeepUsersAlt = "\033[?1036s";
-constexpr std::string_view EnterModes = "\033[?1049h\033[?7l\033[?1000h\033[?1006h\033[?1036h";
-constexpr std::string_view LeaveModes = "\033[?1036r\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l";
+constexpr std::string_view EnterModes = "\033[?1049h\033[?7l\033[?1000h\033[?1006h\033[?1036h\033[?1l\033>";
+constexpr std::string_view LeaveModes =
+    "\033[?1036r\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l\033[?1l\033>";
 constexpr std::string_view ClearAll = "\033[0m\033[H\033[2J";
 
 /// How long to wait for a stalled terminal when there will be no later chance.
@@ -54,28 +55,10 @@ void RestoreAndCrash(int signal) {
     ::raise(signal);
 }
 
-/// A fault of the program's own ends it even where the signal is ignored.
+/// A fault of the program's own ends it even where the signal is ignored. The other signals that would end it are
+/// read in turn, as a stop.
 constexpr std::array CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
 
-/// The other signals that end a program unless it handles them. The rest stop it, let it go on or change nothing, and
-/// SIGKILL cannot be caught.
-std::vector<int> EndingSignals() {
-    std::vector<int> signals = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
-                                SIGTERM, SIGSTKFLT, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
-    return signals;
-}
-
-/// Neither read in turn by the program, which blocks those, nor set aside, as a shell may have done.
-bool IsLeftToDefault(int signal) {
-    sigset_t blocked;
-    ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
-    struct sigaction current {};
-    return ::sigismember(&blocked, signal) == 0 && ::sigaction(signal, nullptr, &current) == 0 &&
-           current.sa_handler == SIG_DFL;
-}
-
-/// Must come after the program has blocked the signals that it reads in turn.
 void RestoreOnCrash(const termios& modes) {
     static std::array<char, 1 << 16> spare_stack;  // the crash may be an overflow of the real one
     const stack_t stack{.ss_sp = spare_stack.data(), .ss_flags = 0, .ss_size = spare_stack.size()};
@@ -85,9 +68,6 @@ void RestoreOnCrash(const termios& modes) {
     action.sa_handler = RestoreAndCrash;
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_ONSTACK);
     for (const int signal : CrashSignals) ::sigaction(signal, &action, nullptr);
-    for (const int signal : EndingSignals()) {
-        if (IsLeftToDefault(signal)) ::sigaction(signal, &action, nullptr);
-    }
 }
 
 Painter::Palette BestPalette() {

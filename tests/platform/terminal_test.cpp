@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/key.h"
@@ -45,10 +47,12 @@ protected:
         return Shell("tmux -u -f /dev/null -S \"$VESK_HOME/tmux\" " + command).output;
     }
 
-    /// When the probe has ended, the pane tells whether the terminal's settings are as they were.
-    void Start(int rows = 25) const {
-        drives.Write("\\RUN", R"sh(ulimit -c 0; found=$(stty -g); sh -c 'echo $$ >../PID; exec "$PROBE"'
-                                 [ "$found" = "$(stty -g)" ] && echo restored; exec cat)sh");
+    /// When the probe has ended, the pane tells whether the terminal's settings are as they were. `before` runs
+    /// first in the pane's shell.
+    void Start(int rows = 25, std::string_view before = "") const {
+        drives.Write("\\RUN", Concat(before, R"sh(
+            ulimit -c 0; found=$(stty -g); sh -c 'echo $$ >../PID; exec "$PROBE"'
+            [ "$found" = "$(stty -g)" ] && echo restored; exec cat)sh"));
         Tmux(Concat("start-server \\; set -g status off \\; set -g default-terminal tmux-256color \\; ",
                     "new-session -d -x 80 -y", NumText(rows), " 'COLORTERM= sh ../RUN'"));
     }
@@ -60,7 +64,9 @@ protected:
 
     void ExpectTerminalAsFound() const {
         EXPECT_TRUE(Shows("restored"));
-        EXPECT_EQ(Tmux("display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}#{wrap_flag}'"), "0011\n");
+        EXPECT_EQ(Tmux("display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}#{wrap_flag}#{keypad_cursor_flag}"
+                       "#{keypad_flag}'"),
+                  "001100\n");
     }
 };
 
@@ -133,6 +139,55 @@ TEST_F(ProbeInTmux, AnyStraySignalThatEndsItRestoresTheTerminal) {
         ASSERT_TRUE(Shows("parent"));
         ::kill(WholeVal(drives.Read("\\PID")), signal);
         ExpectTerminalAsFound();
+        EXPECT_TRUE(drives.Remove("SAVED")) << ::strsignal(signal);
+        Tmux("kill-server");
+    }
+}
+
+TEST_F(ProbeInTmux, AStraySignalEndsItWhileAShellOrAnEditorHasTheTerminal) {
+    // Started from a shell with job control, as an operator starts it. The shell of the DOS key takes the terminal
+    // for itself, the editor shares it; either writes its number into CHILD. The editor also sets the cursor keys
+    // and the keypad to their other codes, and saves its text before it waits.
+    const std::string script = drives.Resolve("\\CHILD.SH");
+    ReplaceFile(script, R"sh(#!/bin/sh
+        echo $$ >CHILD; [ $# = 0 ] && exec sh -i
+        printf '\033[?1h\033='; echo edited >"$1"; echo "$1" >COPY; exec sleep 60)sh",
+                true);
+    const struct {
+        const char* key;
+        int signal;
+        bool orderly;
+    } cases[] = {{"d", SIGPROF, true}, {"e", SIGUSR1, true}};
+    for (const auto& [key, signal, orderly] : cases) {
+        const std::string name = Concat(key, ' ', ::strsignal(signal));
+        Start(25, Concat("set -m; export PS1='DOS> ' SHELL='", script, "' VISUAL='", script, "'"));
+        ASSERT_TRUE(Shows("parent")) << name;
+        Tmux(Concat("send-keys ", key));
+        const bool editor = key == std::string_view{"e"};
+        if (editor) {
+            ASSERT_TRUE(Eventually([&] { return drives.Exists("COPY"); })) << name;
+        } else {
+            ASSERT_TRUE(Shows("DOS>")) << name;
+        }
+        const pid_t child = WholeVal(drives.Read("CHILD"));
+        ::kill(WholeVal(drives.Read("\\PID")), signal);
+
+        ExpectTerminalAsFound();
+        EXPECT_NE(::kill(WholeVal(drives.Read("\\PID")), 0), 0) << name << ": it is still there";
+        EXPECT_NE(::kill(child, 0), 0) << name << ": the child goes on";
+        EXPECT_EQ(drives.Remove("SAVED"), orderly) << name;
+        if (editor) {
+            // At the orderly end the editor's copy goes where it would at SIGTERM, and nothing is left behind.
+            const std::string copy = drives.ReadLines("COPY").at(0);
+            EXPECT_EQ(drives.Exists("NOTE.TXT") ? drives.ReadLines("NOTE.TXT") : Lines{},
+                      orderly ? Lines{"edited"} : Lines{})
+                << name;
+            EXPECT_EQ(std::filesystem::exists(copy), !orderly) << name;
+            std::filesystem::remove_all(std::filesystem::path{copy}.parent_path());
+            drives.Remove("COPY");
+        }
+        drives.Remove("CHILD");
+        drives.Remove("NOTE.TXT");
         Tmux("kill-server");
     }
 }

@@ -154,9 +154,12 @@ void Window::Draw() {
     std::string_view rest = undrawn_;
     while (!rest.empty()) {
         std::size_t length = code_page::Utf8Length(rest.front());
-        if (rest.front() == ascii::Esc) length = rest.find_first_not_of("0123456789;? ", 2) + 1;
+        const bool short_sequence = rest.front() == ascii::Esc && rest.size() > 1 && rest[1] != '[';  // as "\033>"
+        if (rest.front() == ascii::Esc) length = short_sequence ? 2 : rest.find_first_not_of("0123456789;? ", 2) + 1;
         if (length == 0 || length > rest.size()) break;
-        if (rest.front() == ascii::Esc) {
+        if (short_sequence) {
+            // It changes nothing that is drawn.
+        } else if (rest.front() == ascii::Esc) {
             Obey(rest.substr(2, length - 3), rest[length - 1]);
         } else if (rest.front() == ascii::Lf) {
             row_ = std::min(row_ + 1, cells_.size() - 1);
