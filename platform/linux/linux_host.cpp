@@ -238,8 +238,11 @@ void LinuxHost::WaitForEnter() {
 }
 
 Outcome LinuxHost::RunChild(const Launch& launch, const Drives& drives, const Lines& variables) {
-    return RunProcess(launch, drives.CurrentFolder(), variables,
-                      [&](pid_t child) { return WaitForChild(child, launch.kind); });
+    return RunProcess(launch, drives.CurrentFolder(), variables, [&](pid_t child) {
+        // A modem program that a hook starts has neither the terminal nor the screen, and may be left running.
+        const Borrower borrower{launch.kind == Launch::Kind::Quiet ? 0 : child, launch.kind == Launch::Kind::Suite};
+        return WaitForChild(child, launch.kind);
+    });
 }
 
 /// The ports go on receiving meanwhile. A stop is passed on as SIGHUP, because shells ignore SIGTERM; a hook may

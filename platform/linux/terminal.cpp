@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -31,11 +33,13 @@ constexpr std::string_view LeaveModes =
     "\033[?1036r\033[?1006l\033[?1000l\033[?7h\033[0m\033[0 q\033[?25h\033[?1049l\033[?1l\033>";
 constexpr std::string_view ClearAll = "\033[0m\033[H\033[2J";
 
-/// How long to wait for a stalled terminal when there will be no later chance.
+/// How long to wait for a stalled terminal, or a child that is told to end, when there will be no later chance.
 constexpr Duration PartingPatience{2000};
 
-/// The one global: a signal handler has no other way to find them.
+/// The globals: a signal handler has no other way to find them.
 termios modes_after_crash;
+std::atomic<pid_t> borrower{0};
+std::atomic<bool> borrower_saves{false};
 
 /// Other programs share the descriptor, so it is non-blocking only for the moment. Returns what a stalled terminal
 /// has left over; one that is gone leaves nothing, and the next read will tell.
@@ -49,9 +53,55 @@ std::string_view WriteToTerminal(std::string_view bytes, Duration patience) {
     return bytes;
 }
 
+/// A terminal that is not this program's own cannot stop it.
+bool HoldsForeground() {
+    const pid_t job = ::tcgetpgrp(STDIN_FILENO);
+    return job < 0 || job == ::getpgrp();
+}
+
+/// Takes the terminal back from a job that no longer exists. Safe in a signal handler.
+void ReclaimFromLostJob() {
+    const pid_t job = ::tcgetpgrp(STDIN_FILENO);
+    if (job <= 1 || job == ::getpgrp() || ::kill(-job, 0) == 0 || errno != ESRCH) return;
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGTTOU, &ignore, &before);
+    ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+    ::sigaction(SIGTTOU, &before, nullptr);
+}
+
+void WaitUntilEnded(pid_t child) {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+/// A child that is left with the terminal would go on without its parent. It is told to end as at SIGTERM, and one
+/// of the suite is given the time to save its files. Safe in a signal handler.
+void EndBorrower() {
+    const pid_t child = borrower.exchange(0);
+    if (child <= 0) return;
+    ::kill(child, SIGHUP);
+    ::kill(child, SIGCONT);  // one that has suspended itself would never see the hang-up
+    if (borrower_saves) return WaitUntilEnded(child);
+    constexpr Duration Step{10};
+    constexpr timespec StepLength{.tv_sec = 0, .tv_nsec = Step.count() * 1'000'000};
+    for (auto steps = PartingPatience / Step; steps > 0; --steps) {
+        if (::waitpid(child, nullptr, WNOHANG) != 0) return;
+        ::nanosleep(&StepLength, nullptr);
+    }
+    ::kill(child, SIGKILL);
+    WaitUntilEnded(child);
+}
+
+/// Whoever holds the terminal: the program must end, and is never stopped for touching the terminal from behind.
 void RestoreAndCrash(int signal) {
-    WriteToTerminal(LeaveModes, PartingPatience);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes_after_crash);
+    EndBorrower();
+    ReclaimFromLostJob();
+    if (HoldsForeground()) {
+        WriteToTerminal(LeaveModes, PartingPatience);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &modes_after_crash);
+    }
     ::raise(signal);
 }
 
@@ -99,6 +149,13 @@ Terminal::~Terminal() {
     }
     ::munmap(shared_, sizeof(Shared));
 }
+
+Borrower::Borrower(pid_t child, bool saves) {
+    borrower_saves = saves;
+    borrower = child;
+}
+
+Borrower::~Borrower() { borrower = 0; }
 
 Terminal::Shared* Terminal::Map(const Descriptor& memory, bool fresh) {
     ::fcntl(memory.Number(), F_SETFD, FD_CLOEXEC);
@@ -162,13 +219,7 @@ void Terminal::AskForEnter() {
     unsent_.clear();
 }
 
-void Terminal::ReclaimForeground() const {
-    const pid_t job = ::tcgetpgrp(STDIN_FILENO);
-    if (job <= 1 || ::kill(-job, 0) == 0 || errno != ESRCH) return;
-    const auto before = std::signal(SIGTTOU, SIG_IGN);
-    ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
-    std::signal(SIGTTOU, before);
-}
+void Terminal::ReclaimForeground() const { ReclaimFromLostJob(); }
 
 void Terminal::AbandonIfInBackground() {
     const pid_t job = ::tcgetpgrp(STDIN_FILENO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <array>
@@ -11,6 +12,17 @@
 #include "platform/linux/painter.h"
 
 namespace vesk {
+
+/// For as long as a child has the terminal or draws on the screen. A crash ends the child, and waits for that,
+/// before it gives the terminal back: a child left behind would go on without its parent. A child that `saves` is
+/// one of the suite, and is waited for until it has saved its files.
+class Borrower {
+public:
+    Borrower(pid_t child, bool saves);
+    Borrower(const Borrower&) = delete;
+    Borrower& operator=(const Borrower&) = delete;
+    ~Borrower();
+};
 
 /// The user's terminal, taken over for as long as this lives; or, without one, standard input and output.
 /// The outermost program makes the screen and gives the terminal back. Its children borrow both.

@@ -157,7 +157,7 @@ TEST_F(ProbeInTmux, AStraySignalEndsItWhileAShellOrAnEditorHasTheTerminal) {
         const char* key;
         int signal;
         bool orderly;
-    } cases[] = {{"d", SIGPROF, true}, {"e", SIGUSR1, true}};
+    } cases[] = {{"d", SIGPROF, true}, {"e", SIGUSR1, true}, {"d", SIGABRT, false}, {"e", SIGABRT, false}};
     for (const auto& [key, signal, orderly] : cases) {
         const std::string name = Concat(key, ' ', ::strsignal(signal));
         Start(25, Concat("set -m; export PS1='DOS> ' SHELL='", script, "' VISUAL='", script, "'"));
@@ -177,7 +177,8 @@ TEST_F(ProbeInTmux, AStraySignalEndsItWhileAShellOrAnEditorHasTheTerminal) {
         EXPECT_NE(::kill(child, 0), 0) << name << ": the child goes on";
         EXPECT_EQ(drives.Remove("SAVED"), orderly) << name;
         if (editor) {
-            // At the orderly end the editor's copy goes where it would at SIGTERM, and nothing is left behind.
+            // At the orderly end the editor's copy goes where it would at SIGTERM, and nothing is left behind. A
+            // crash can write nothing, and leaves the copy with the text.
             const std::string copy = drives.ReadLines("COPY").at(0);
             EXPECT_EQ(drives.Exists("NOTE.TXT") ? drives.ReadLines("NOTE.TXT") : Lines{},
                       orderly ? Lines{"edited"} : Lines{})
