@@ -43,6 +43,12 @@ class ProbeInTmux : public Probe {
 protected:
     void TearDown() override { Tmux("kill-server"); }
 
+    /// The server ends some time after it is told to, and must not be the one that the next start reaches.
+    void StopTmux() const {
+        Tmux("kill-server");
+        std::filesystem::remove(drives.Home() / "tmux");
+    }
+
     std::string Tmux(const std::string& command) const {
         return Shell("tmux -u -f /dev/null -S \"$VESK_HOME/tmux\" " + command).output;
     }
@@ -140,7 +146,7 @@ TEST_F(ProbeInTmux, AnyStraySignalThatEndsItRestoresTheTerminal) {
         ::kill(WholeVal(drives.Read("\\PID")), signal);
         ExpectTerminalAsFound();
         EXPECT_TRUE(drives.Remove("SAVED")) << ::strsignal(signal);
-        Tmux("kill-server");
+        StopTmux();
     }
 }
 
@@ -151,7 +157,7 @@ TEST_F(ProbeInTmux, AStraySignalEndsItWhileAShellOrAnEditorHasTheTerminal) {
     const std::string script = drives.Resolve("\\CHILD.SH");
     ReplaceFile(script, R"sh(#!/bin/sh
         echo $$ >CHILD; [ $# = 0 ] && exec sh -i
-        printf '\033[?1h\033='; echo edited >"$1"; echo "$1" >COPY; exec sleep 60)sh",
+        printf '\033[?1h\033='; echo edited >"$1"; echo "$1" >COPY.NEW; mv COPY.NEW COPY; exec sleep 60)sh",
                 true);
     const struct {
         const char* key;
@@ -189,7 +195,7 @@ TEST_F(ProbeInTmux, AStraySignalEndsItWhileAShellOrAnEditorHasTheTerminal) {
         }
         drives.Remove("CHILD");
         drives.Remove("NOTE.TXT");
-        Tmux("kill-server");
+        StopTmux();
     }
 }
 
