@@ -6,6 +6,11 @@
 #include "platform/text.h"
 
 namespace vesk::help {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n";
+
+}  // namespace
 
 void AdifReader::Window::ReadAt(std::int64_t offset) {
     piece_ = source_(offset, piece_size_);
@@ -98,16 +103,23 @@ std::optional<AdifReader::Tag> AdifReader::TakeTag() {
 
 std::string AdifReader::TakeValue(std::optional<int> length) {
     const std::int64_t start = at_;
-    at_ = length && IsUsableLength(*length) ? start + *length : window_.Find(start, "<");
+    if (length && IsUsableLength(*length)) {
+        at_ = start + *length;
+    } else {
+        at_ = window_.Find(start, "<");
+    }
     return window_.Copy(start, at_, LongestValue);
 }
 
-/// A value may hold a "<", but if no tag follows it then, its length has run on into the next field.
+/// A value may hold a "<", but if no tag follows it then, its length has run on into the next field. No logger writes
+/// a value longer than a record keeps that holds a "<", nor more than a few blanks between fields: so each field looks
+/// at little more of the file than its own value, however its length and the file were made.
 bool AdifReader::IsUsableLength(int length) {
     const std::int64_t end = at_ + length;
-    const bool holds_tag = window_.Find(at_, "<", true, end) < end;
-    if (length > 0 && !window_.At(end - 1)) return false;
-    return !holds_tag || window_.At(window_.Find(end, " \t\r\n", false)) == '<';
+    const std::int64_t tag = window_.Find(at_, "<", true, end);
+    if (tag == end) return true;
+    if (!window_.At(tag) || length > LongestValue) return false;
+    return window_.At(window_.Find(end, Blanks, false, end + MostBlanksBetweenFields + 1)) == '<';
 }
 
 std::string AdifField(std::string_view name, std::string_view value) {

@@ -31,6 +31,8 @@ public:
     static constexpr int LongestValue = 4096;
     static constexpr int LongestTag = 256;
     static constexpr int MostFields = 1000;
+    /// A logger writes a line end and some indent between a value and the next tag, never more.
+    static constexpr int MostBlanksBetweenFields = 256;
 
 private:
     enum class Ending { Record, Header, File };

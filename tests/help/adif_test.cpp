@@ -428,6 +428,39 @@ TEST(AdifFile, HoldsLittleOfARecordThatRunsOn) {
     EXPECT_EQ(reader.Unfinished().at("CALL"), "K1B");
 }
 
+TEST(AdifFile, ReadsAFileOnceWhateverItsLengthsSay) {
+    // Every field of a record claims a length that ends far on: in one run of blanks, or inside a later tag.
+    constexpr int TagWidth = 16;  // "<APP_X:" and eight digits and ">"
+    const std::string head = Concat("<EOH>\r\n<CALL:3>K1A", When, "<BAND:3>20M<MODE:2>CW");
+    const auto tags_end = [&](int fields) { return Length(head) + (fields * TagWidth); };
+    const struct {
+        std::string_view style;
+        int fields;
+        std::function<int(int)> end_of_field;
+        std::string tail;
+    } cases[] = {
+        {"blanks", 300, [&](int n) { return tags_end(300) + 1 + (n * 997 % 300'000); }, Blanks(300'000) + "x"},
+        {"tags", 6000, [&](int n) { return tags_end(6000 - 1 - n / 2) + 5; }, ""},
+    };
+    for (const auto& [style, fields, end_of_field, tail] : cases) {
+        std::string adif = head;
+        for (int n = 0; n < fields; ++n) {
+            adif += Concat("<APP_X:", ZeroPadded(end_of_field(n) - (Length(adif) + TagWidth), 8), '>');
+        }
+        adif += tail + "<EOR>";
+        std::size_t handed_out = 0;
+        AdifReader reader{[&](std::int64_t offset, std::size_t size) {
+            const std::string piece = SourceOf(adif)(offset, size);
+            handed_out += piece.size();
+            return piece;
+        }};
+        const std::optional<AdifRecord> record = reader.Next();
+        ASSERT_TRUE(record) << style;
+        EXPECT_EQ(record->at("MODE"), "CW") << style;
+        EXPECT_LE(handed_out, 3 * adif.size()) << style;
+    }
+}
+
 TEST(AdifImport, LeavesFreeRowsBehindTheQsos) {
     for (const auto& [qsos, rows] : {std::pair{0U, 503U}, {490U, 503U}, {491U, 502U}, {2000U, 2011U}}) {
         const Lines log = ImportedLog(LegendRow("OH2XYZ"), std::vector(qsos, Qso("K1A")));
