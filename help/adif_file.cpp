@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace vesk::help {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
+
+/// What may follow a value: the next tag, a blank or the end of the file.
+bool EndsValue(std::optional<char> behind) { return !behind || Contains(Blanks, *behind) || *behind == '<'; }
 
 }  // namespace
 
@@ -104,7 +108,7 @@ std::optional<AdifReader::Tag> AdifReader::TakeTag() {
 std::string AdifReader::TakeValue(std::optional<int> length) {
     const std::int64_t start = at_;
     if (length && IsUsableLength(*length)) {
-        at_ = start + *length;
+        at_ = EndOfCharacters(*length).value_or(start + *length);
     } else {
         at_ = window_.Find(start, "<");
     }
@@ -120,6 +124,20 @@ bool AdifReader::IsUsableLength(int length) {
     if (tag == end) return true;
     if (!window_.At(tag) || length > LongestValue) return false;
     return window_.At(window_.Find(end, Blanks, false, end + MostBlanksBetweenFields + 1)) == '<';
+}
+
+/// Some loggers count the characters of a value in UTF-8, not its bytes. Their length then ends where no value can end
+/// (inside a character, say), and as many characters of UTF-8 end where one can.
+std::optional<std::int64_t> AdifReader::EndOfCharacters(int length) {
+    constexpr int LongestCharacter = 4;
+    if (length > LongestValue || EndsValue(window_.At(at_ + length))) return std::nullopt;
+    const std::string text = window_.Copy(at_, at_ + (LongestCharacter * length) + 1, (LongestCharacter * length) + 1);
+    std::string_view rest = text;
+    for (int taken = 0; taken < length; ++taken) {
+        if (rest.empty() || rest.front() == '<' || !code_page::TakeUtf8(rest)) return std::nullopt;
+    }
+    if (!EndsValue(rest.empty() ? std::nullopt : std::optional{rest.front()})) return std::nullopt;
+    return at_ + Length(text) - Length(rest);
 }
 
 std::string AdifField(std::string_view name, std::string_view value) {

@@ -80,6 +80,7 @@ private:
     std::optional<Tag> TakeTag();
     std::string TakeValue(std::optional<int> length);
     bool IsUsableLength(int length);
+    std::optional<std::int64_t> EndOfCharacters(int length);
 
     Window window_;
     std::int64_t at_ = 0;  ///< where the next field begins

@@ -239,6 +239,12 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
          "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:13>DAN FRANZ\uFFFDN<EOR>"
          "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:15>Zoé Gérard\uFFFD<EOR>",
          {"K1A 91 DAN FRANZ?N", "K1B 91 Zoé Gérard?"}},
+        {"lengths that count the characters of UTF-8",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:5>RAN\xef\xbf\xbdN<EOR>"
+         "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:3>Zo\xc3\xa9 <EOR>"
+         "<CALL:3>K1C<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:4>Jörg<QTH:1>X<EOR>"
+         "<CALL:3>K1D<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:4>Jörg<EOR>",
+         {"K1A 91 RAN?N", "K1B 91 Zoé", "K1C 91 Jörg", "K1D 91 Jörg"}},
     };
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
