@@ -177,9 +177,17 @@ std::optional<char> ModeDigitOf(std::string_view mode, std::string_view submode)
     return Digit(found->suite_mode);
 }
 
-std::string UnknownValue(std::string_view tag, std::string_view value) {
+/// Why a record is left out.
+struct Reason {
+    std::string text;
+    /// For a reason that names a value of the record: the reason of those records whose values find no more room.
+    std::string others;
+};
+
+Reason UnknownValue(std::string_view tag, std::string_view value) {
     constexpr int LongestShown = 12;
-    return value.empty() ? Concat("no ", tag) : Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown)));
+    if (value.empty()) return {Concat("no ", tag)};
+    return {Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown))), Concat("other unknown ", tag)};
 }
 
 char QslFlagOf(bool sent, bool received) {
@@ -200,7 +208,7 @@ std::string ReportIn(const AdifRecord& record, const std::string& tag) {
 
 /// The QSO, or the reason why the log cannot hold it. A record holds what its own fields say, and nothing of the one
 /// before.
-std::variant<LogRow, std::string> QsoOf(const AdifRecord& record) {
+std::variant<LogRow, Reason> QsoOf(const AdifRecord& record) {
     const auto value = [&record](const std::string& tag) { return ValueIn(record, tag); };
     const std::string call = value("CALL");
     const std::string band_name = value("BAND");
@@ -209,13 +217,13 @@ std::variant<LogRow, std::string> QsoOf(const AdifRecord& record) {
     const std::string time = value("TIME_ON");
     const std::optional<char> band = BandDigitOf(band_name);
     const std::optional<char> mode = ModeDigitOf(mode_name, value("SUBMODE"));
-    if (call.empty()) return "no CALL";
+    if (call.empty()) return Reason{"no CALL"};
     if (!band) return UnknownValue("BAND", band_name);
     if (!mode) return UnknownValue("MODE", mode_name);
-    if (date.empty()) return "no QSO_DATE";
-    if (time.empty()) return "no TIME_ON";
-    if (!IsRealDay(date)) return "bad QSO_DATE";
-    if (!IsTimeOfDay(time)) return "bad TIME_ON";
+    if (date.empty()) return Reason{"no QSO_DATE"};
+    if (time.empty()) return Reason{"no TIME_ON"};
+    if (!IsRealDay(date)) return Reason{"bad QSO_DATE"};
+    if (!IsTimeOfDay(time)) return Reason{"bad TIME_ON"};
 
     const auto is_yes = [&](const std::string& tag) { return Upper(value(tag)).starts_with('Y'); };
     LogRow row;
@@ -260,7 +268,10 @@ Import ImportRecords(AdifReader& reader) {
         auto outcome = QsoOf(*record);
         LogRow* const row = std::get_if<LogRow>(&outcome);
         if (!row) {
-            ++result.left_out[std::get<std::string>(outcome)];
+            const auto& [text, others] = std::get<Reason>(outcome);
+            // However many values the file holds, it names no more than these.
+            const bool has_room = Length(result.left_out) < MostReasons || result.left_out.contains(text);
+            ++result.left_out[has_room || others.empty() ? text : others];
         } else if (Length(result.qsos) == MostMergedQsos) {
             ++result.left_out[beyond];
         } else {

@@ -26,6 +26,10 @@ struct Import {
     std::map<std::string, int> left_out;  ///< the number of records for each reason
 };
 
+/// The reasons that an import tells apart, far more than its end screen shows: records left out for the other values of
+/// a field are counted under one reason.
+inline constexpr int MostReasons = 100;
+
 /// No more QSOs than a merge takes into a log: the rest are left out, with that reason.
 Import ImportRecords(AdifReader& reader);
 

@@ -369,6 +369,25 @@ TEST(AdifImport, ShowsTheReasonsOfMostRecordsFirst) {
     }
 }
 
+TEST(AdifImport, CountsEveryRecordLeftOutWithoutNamingEveryValue) {
+    std::string adif;
+    for (int mode = 0; mode < 3 * MostReasons; ++mode) {
+        adif += Concat("<CALL:3>K1A", When, "<BAND:3>20M", AdifField("MODE", "M" + std::to_string(mode)), "<EOR>\r\n");
+    }
+    adif += Concat("<CALL:3>K1B", When, "<BAND:3>20M<EOR>\r\n<CALL:3>K1C", When, "<BAND:3>20M<MODE:2>CW<EOR>\r\n");
+    const Import imported = ImportOf(adif);
+    EXPECT_EQ(imported.left_out.size(), MostReasons + 2);
+    EXPECT_EQ(imported.left_out.at("unknown MODE M99"), 1);
+    EXPECT_EQ(imported.left_out.at("other unknown MODE"), 2 * MostReasons);
+    EXPECT_EQ(imported.left_out.at("no MODE"), 1);
+
+    TestPc pc;
+    pc.drives.Write("MODES.ADI", adif);
+    EXPECT_THAT(Convert(pc, "OH2XYZ\rI\rMODES.ADI\r\rY\r"),
+                HasSubstr(Concat(std::to_string(3 * MostReasons + 1), " record(s) left out:\n",
+                                 InPlaces(2 * MostReasons, 7), "  other unknown MODE\n")));
+}
+
 TEST(AdifImport, WritesNoMoreQsosThanAMergeTakes) {
     std::string adif = "<EOH>\r\n";
     for (int n = 1; n <= MostMergedQsos + 3; ++n) {
