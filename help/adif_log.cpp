@@ -32,11 +32,13 @@ constexpr ImportedMode ImportedModes[] = {
     {"SSB", "", Mode::Ssb},       {"USB", "", Mode::Ssb},        {"LSB", "", Mode::Ssb},
 
     {"PSK", "", Mode::Psk31},     {"PSK31", "", Mode::Psk31},    {"PSK63", "", Mode::Psk31},
-    {"PSK125", "", Mode::Psk31},  {"PSK10", "", Mode::Psk31},    {"PSKFEC31", "", Mode::Psk31},
-    {"PSKAM10", "", Mode::Psk31}, {"PSKAM31", "", Mode::Psk31},  {"PSKAM50", "", Mode::Psk31},
-    {"QPSK31", "", Mode::Psk31},  {"QPSK63", "", Mode::Psk31},   {"QPSK125", "", Mode::Psk31},
+    {"PSK63F", "", Mode::Psk31},  {"PSK125", "", Mode::Psk31},   {"PSK250", "", Mode::Psk31},
+    {"PSK10", "", Mode::Psk31},   {"PSKFEC31", "", Mode::Psk31}, {"PSKAM10", "", Mode::Psk31},
+    {"PSKAM31", "", Mode::Psk31}, {"PSKAM50", "", Mode::Psk31},  {"QPSK31", "", Mode::Psk31},
+    {"QPSK63", "", Mode::Psk31},  {"QPSK125", "", Mode::Psk31},  {"QPSK250", "", Mode::Psk31},
+    {"FSK31", "", Mode::Psk31},
 
-    {"RTTY", "", Mode::Rtty},
+    {"RTTY", "", Mode::Rtty},     {"ASCI", "", Mode::Rtty},
 
     {"TOR", "GTOR", Mode::Gtor},  {"GTOR", "", Mode::Gtor},
 

@@ -285,7 +285,8 @@ TEST(AdifImport, TakesTheModesOfAdifAndOfEarlierFiles) {
         {"CW", "PCW", '1'},     {"PSK", "QPSK63", '3'},  {"PSK125", "", '3'},       {"PSK10", "", '3'},
         {"PSKFEC31", "", '3'},  {"PSKAM50", "", '3'},    {"QPSK31", "", '3'},       {"QPSK125", "", '3'},
         {"TOR", "SITORB", '5'}, {"FMHELL", "", '8'},     {"FSKHELL", "", '8'},      {"HELL80", "", '8'},
-        {"HFSK", "", '8'},      {"PSKHELL", "", '8'},    {"HELL", "SLOWHELL", '8'},
+        {"HFSK", "", '8'},      {"PSKHELL", "", '8'},    {"HELL", "SLOWHELL", '8'}, {"PSK63F", "", '3'},
+        {"FSK31", "", '3'},     {"PSK250", "", '3'},     {"QPSK250", "", '3'},      {"ASCI", "", '4'},
     };
     for (const auto& [mode, submode, digit] : cases) {
         const std::string adif = Concat("<CALL:3>K1A", When, "<BAND:3>20M", AdifField("MODE", mode),
