@@ -146,12 +146,16 @@ unsigned NumberIn(std::string_view digits, Field field) {
     return number;
 }
 
-/// yyyymmdd, a day of the calendar.
+/// yyyymmdd, a day of the calendar in the century that a row's two digits of the year give (see `FullYear`).
 bool IsRealDay(std::string_view date) {
+    constexpr unsigned FirstYear = 1951;
+    constexpr unsigned LastYear = 2050;
     if (Length(date) != Day.last || !IsDigits(date)) return false;
-    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(NumberIn(date, Year))},
+    const unsigned year = NumberIn(date, Year);
+    return year >= FirstYear && year <= LastYear &&
+           std::chrono::year_month_day{std::chrono::year{static_cast<int>(year)},
                                        std::chrono::month{NumberIn(date, Month)}, std::chrono::day{NumberIn(date, Day)}}
-        .ok();
+               .ok();
 }
 
 /// HHMM or HHMMSS.

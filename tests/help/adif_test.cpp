@@ -261,6 +261,10 @@ TEST(AdifImport, TakesRealDaysAndTimesAlone) {
         {"20240229", "2400", "bad TIME_ON"},    {"20240229", "1260", "bad TIME_ON"},
         {"20240229", "120060", "bad TIME_ON"},  {"20240229", "120", "bad TIME_ON"},
         {"20240229", "12000", "bad TIME_ON"},   {"20240229", "12:00", "bad TIME_ON"},
+        {"19510101", "1200", "01015112001200"}, {"20501231", "1200", "31125012001200"},
+        {"19501231", "1200", "bad QSO_DATE"},   {"20510101", "1200", "bad QSO_DATE"},
+        {"18991231", "1200", "bad QSO_DATE"},   {"20600101", "1200", "bad QSO_DATE"},
+        {"00000229", "1200", "bad QSO_DATE"},
     };
     for (const auto& [date, time, row_or_reason] : cases) {
         const Import imported = ImportOf(Concat("<CALL:3>K1A", AdifField("QSO_DATE", date), AdifField("TIME_ON", time),
