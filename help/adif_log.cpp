@@ -52,6 +52,7 @@ constexpr ImportedMode ImportedModes[] = {
 };
 
 constexpr Field ExportedExchange{qso_row::Exchange.first, 68};
+constexpr int LongestCall = qso_row::Call.Width() + qso_row::CallOverflow.Width();
 
 // Within an ADIF date and time.
 constexpr Field Year{1, 4};
@@ -196,6 +197,11 @@ Reason UnknownValue(std::string_view tag, std::string_view value) {
     return {Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown))), Concat("other unknown ", tag)};
 }
 
+/// The row would cut it.
+Reason TooLong(std::string_view tag, int most) {
+    return {Concat(tag, " longer than ", std::to_string(most), " characters")};
+}
+
 char QslFlagOf(bool sent, bool received) {
     if (sent) return Upper(received ? qsl_flag::Both : qsl_flag::Sent);
     return received ? Upper(qsl_flag::Received) : qsl_flag::None;
@@ -224,6 +230,7 @@ std::variant<LogRow, Reason> QsoOf(const AdifRecord& record) {
     const std::optional<char> band = BandDigitOf(band_name);
     const std::optional<char> mode = ModeDigitOf(mode_name, value("SUBMODE"));
     if (call.empty()) return Reason{"no CALL"};
+    if (Length(call) > LongestCall) return TooLong("CALL", LongestCall);
     if (!band) return UnknownValue("BAND", band_name);
     if (!mode) return UnknownValue("MODE", mode_name);
     if (date.empty()) return Reason{"no QSO_DATE"};

@@ -331,21 +331,23 @@ TEST(AdifImport, EveryRecordStandsAlone) {
 }
 
 TEST(AdifImport, LeavesOutWhatTheLogCannotHoldAndSaysWhy) {
-    const std::string adif =
-        Concat("<CALL:3>K1A", When, "<MODE:2>CW<EOR> <CALL:3>K1B", When, "<BAND:3>20M<MODE:2>CW<EOR> <CALL:3>K1C", When,
-               "<BAND:2>2m<MODE:2>CW<EOR> <CALL:3>K1D", When, "<BAND:2>2M<EOR>", "<CALL:3>K1E", When,
-               "<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F", When, "<BAND:3>40M<MODE:3>SSB<EOR>",
-               "<CALL:3>K1G<QSO_DATE:10>2024-02-29<TIME_ON:4>1200<BAND:3>40M<MODE:2>CW<EOR> <CALL:3>K1H");
-    EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 22"));
+    const std::string adif = Concat(
+        "<CALL:3>K1A", When, "<MODE:2>CW<EOR> <CALL:3>K1B", When, "<BAND:3>20M<MODE:2>CW<EOR> <CALL:3>K1C", When,
+        "<BAND:2>2m<MODE:2>CW<EOR> <CALL:3>K1D", When, "<BAND:2>2M<EOR>", "<CALL:3>K1E", When,
+        "<BAND:3>40M<MODE:3>FT8<EOR> <MODE:2>CW<EOR> <CALL:3>K1F", When, "<BAND:3>40M<MODE:3>SSB<EOR>",
+        "<CALL:3>K1G<QSO_DATE:10>2024-02-29<TIME_ON:4>1200<BAND:3>40M<MODE:2>CW<EOR>", "<CALL:15>VP2E/G3ABC/QRPP", When,
+        "<BAND:3>40M<MODE:2>CW<EOR><CALL:14>VP2E/G3ABC/QRP", When, "<BAND:3>40M<MODE:2>CW<EOR> <CALL:3>K1H");
+    EXPECT_THAT(Imported(adif), ElementsAre("K1B 31", "K1F 22", "VP2E/G3ABC/QRP 21"));
     EXPECT_THAT(ImportOf(adif).left_out,
-                ElementsAre(Pair("bad QSO_DATE", 1), Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1),
-                            Pair("no CALL", 1), Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1)));
+                ElementsAre(Pair("CALL longer than 14 characters", 1), Pair("bad QSO_DATE", 1),
+                            Pair("no <EOR> at the end of the file", 1), Pair("no BAND", 1), Pair("no CALL", 1),
+                            Pair("unknown BAND 2M", 2), Pair("unknown MODE FT8", 1)));
 
     TestPc pc;
     pc.drives.MakeFolder("\\LOGGER");
     pc.drives.Write("\\LOGGER\\OH2XYZ.ADI", adif);
     const std::string screen = Convert(pc, "OH2XYZ\rI\r\r\rY\r");
-    EXPECT_THAT(screen, HasSubstr("7 record(s) left out:"));
+    EXPECT_THAT(screen, HasSubstr("8 record(s) left out:"));
     EXPECT_THAT(screen, HasSubstr("2  unknown BAND 2M"));
     EXPECT_EQ(LogFile(pc.drives, "OH2XYZ.ASC").Row(3)[qso_row::QsoNumber], "   2");
 }
