@@ -97,6 +97,11 @@ std::string_view QslState(const LogRow& row, char wanted) {
     return flag == wanted || flag == qsl_flag::Both ? "Y" : "N";
 }
 
+/// A report that the row does not hold has no field.
+std::string ReportField(const LogRow& row, std::string_view tag, Field column) {
+    return IsBlank(row[column]) ? "" : AdifField(tag, AsciiIn(row, column));
+}
+
 std::string RecordOf(const LogRow& row, std::string_view name_prefix) {
     const std::string fields[] = {
         AdifField("CALL", LeadingRun(ToAscii(FullCall(row)))),
@@ -104,14 +109,16 @@ std::string RecordOf(const LogRow& row, std::string_view name_prefix) {
         AdifField("TIME_ON", AsciiIn(row, qso_row::StartTime) + "00"),
         ModeField(row),
         BandField(row),
-        AdifField("RST_SENT", AsciiIn(row, qso_row::RstSent)),
-        AdifField("RST_RCVD", AsciiIn(row, qso_row::RstReceived)),
+        ReportField(row, "RST_SENT", qso_row::RstSent),
+        ReportField(row, "RST_RCVD", qso_row::RstReceived),
         NameField(row, name_prefix),
         AdifField("QSL_SENT", QslState(row, qsl_flag::Sent)),
         AdifField("QSL_RCVD", QslState(row, qsl_flag::Received)),
     };
     std::string record;
-    for (const std::string& field : fields) record += field + ' ';
+    for (const std::string& field : fields) {
+        if (!field.empty()) record += field + ' ';
+    }
     return record + "<EOR>";
 }
 
@@ -213,11 +220,6 @@ std::string ValueIn(const AdifRecord& record, const std::string& tag) {
     return found == record.end() ? "" : Cleaned(found->second);
 }
 
-std::string ReportIn(const AdifRecord& record, const std::string& tag) {
-    std::string report = ValueIn(record, tag);
-    return report.empty() ? "599" : report;
-}
-
 /// The QSO, or the reason why the log cannot hold it. A record holds what its own fields say, and nothing of the one
 /// before.
 std::variant<LogRow, Reason> QsoOf(const AdifRecord& record) {
@@ -244,8 +246,8 @@ std::variant<LogRow, Reason> QsoOf(const AdifRecord& record) {
     row.Set(qso_row::StartTime, HourAndMinute.In(time));
     row.Set(qso_row::EndTime, HourAndMinute.In(time));
     SetFullCall(row, Upper(call));
-    row.Set(qso_row::RstSent, ReportIn(record, "RST_SENT"));
-    row.Set(qso_row::RstReceived, ReportIn(record, "RST_RCVD"));
+    row.Set(qso_row::RstSent, value("RST_SENT"));
+    row.Set(qso_row::RstReceived, value("RST_RCVD"));
     row.Set(qso_row::BandDigit, *band);
     row.Set(qso_row::ModeDigit, *mode);
     row.Set(qso_row::QslFlag, QslFlagOf(is_yes("QSL_SENT"), is_yes("QSL_RCVD")));

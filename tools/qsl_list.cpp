@@ -47,7 +47,9 @@ QslLine MakeQslLine(const LogRow& qso) {
     line.Set(Minute, qso[qso_row::StartMinute]);
     line.Set(BandMhz, BandLabelMhz(BandOf(qso).value_or(Band::Mhz14)));
     line.Set(ModeName, Entry(" CW    SSB   PSK   RTTY  AMTORPACTORG-TOR  HELL ", static_cast<int>(mode), ModeName));
-    line.Set(Rst, std::to_string(WholeVal(qso[qso_row::RstSent])));
+    // A QSO taken from a file without reports has none on its card either.
+    const std::string report = qso[qso_row::RstSent];
+    line.Set(Rst, IsBlank(report) ? "" : std::to_string(WholeVal(report)));
     return line;
 }
 

@@ -12,6 +12,7 @@ using test::Qso;
 using test::TestPc;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 LogRow With(LogRow row, std::initializer_list<std::pair<Field, std::string>> changes) {
@@ -131,14 +132,17 @@ TEST(AdifExport, StopsAtADamagedRowAndKeepsWhatCameBefore) {
 }
 
 TEST(Adif, AnExportComesBackAsItWas) {
+    // Among them QSOs without one report or both.
+    constexpr std::string_view Sent[] = {"", "57", "579", "57", "579"};
+    constexpr std::string_view Received[] = {"44", "449", ""};
     std::vector<LogRow> qsos;
     for (int n = 0; n < 40; ++n) {
         const std::string time = ZeroPadded(n * 101 % 2400, 4);
         qsos.push_back(With(Qso(Left("VP2E/DL1ABC/MM", 3 + n % 12), static_cast<Band>(n % 10), "JORG <3 <B>", time),
                             {{qso_row::Date, "2802" + ZeroPadded(n * 7 % 100, 2)},
                              {qso_row::EndTime, time},
-                             {qso_row::RstSent, n % 2 == 0 ? "579" : "57"},
-                             {qso_row::RstReceived, n % 3 == 0 ? "44" : "449"},
+                             {qso_row::RstSent, std::string{Sent[n % 5]}},
+                             {qso_row::RstReceived, std::string{Received[n % 3]}},
                              {qso_row::ModeDigit, Chr('1' + n % 8)},
                              {qso_row::QslFlag, Mid(" SRB", 1 + n % 4, 1)}}));
     }
@@ -146,6 +150,8 @@ TEST(Adif, AnExportComesBackAsItWas) {
         TestPc pc;
         test::WriteLog(pc.drives, contest, qsos);
         Convert(pc, "OH2XYZ\rE\r\rY\r");
+        // A report that the log does not hold is no field of three blanks.
+        EXPECT_THAT(pc.drives.Read("OH2XYZ.ADI"), Not(HasSubstr(":3>   ")));
         EXPECT_THAT(Convert(pc, "OH2XYZ\rI\rOH2XYZ.ADI\r\rY\r"), HasSubstr("OH2XYZ.ASC  updated  40  lines processed"));
 
         const LogFile before{pc.drives};
@@ -324,8 +330,8 @@ TEST(AdifImport, EveryRecordStandsAlone) {
     Lines rows;
     for (const LogRow& row : imported.qsos) rows.push_back(Left(row.Text(), 41));
     EXPECT_THAT(rows, ElementsAre("29022423592359K1A       55     449    31B",  //
-                                  "29022412001200K1C       599    599    21 ",  //
-                                  "29022412001200K1F       599    599    14S"));
+                                  "29022412001200K1C                     21 ",  //
+                                  "29022412001200K1F                     14S"));
     EXPECT_THAT(imported.left_out,
                 ElementsAre(Pair("no BAND", 2), Pair("no MODE", 1), Pair("no QSO_DATE", 1), Pair("no TIME_ON", 1)));
 }

@@ -28,6 +28,7 @@ TEST_F(Qsl, ListLines) {
         {"250399", "16", "599", "K1ABC     25MAR199912003.5PACTOR599     "},
         {"050105", "92", " 59", "K1ABC      5JAN20051200 50 SSB  59      "},
         {"011350", "?9", "5NN", "K1ABC      1   20501200 14 CW   5       "},
+        {"250399", "31", "   ", "K1ABC     25MAR19991200 14 CW           "},
     };
     for (const auto& c : cases) {
         LogRow qso = Qso("K1ABC");
