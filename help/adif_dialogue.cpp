@@ -72,6 +72,9 @@ void ConfirmFiles(Pc& pc, const Files& files) {
     if (Upper(pc.keyboard.ReadLine("Y/N ??")) != "Y") throw Halt{};
     pc.screen.PrintLine();
 
+    for (const std::string& name : {files.input, files.output}) {
+        if (pc.drives.IsFolder(name)) throw Halt{{name + " is a folder"}};
+    }
     if (pc.drives.SameFile(files.input, files.output)) throw Halt{{"The output file must not be the input file"}};
     if (IsWorkingLog(pc.drives, files.output)) throw Halt{{"The output file must not be LOGI.ASC"}};
     if (pc.drives.TestLength(files.input) < ShortestInput) throw Halt{{files.input + " is missing or too short"}};
@@ -136,7 +139,11 @@ void ImportAdif(Pc& pc, const std::string& own_call) {
     AdifReader reader{
         [&](std::int64_t offset, std::size_t size) { return pc.drives.ReadPiece(files.input, offset, size); }};
     const Import imported = ImportRecords(reader);
-    if (imported.records == 0) throw Halt{{files.input + " holds no ADIF record"}};
+    if (imported.records == 0) {
+        // Fields without an end are a record that ends in no <EOR> of the right spelling.
+        throw Halt{
+            {files.input + (reader.Unfinished().contains("CALL") ? " holds no <EOR>" : " holds no ADIF record")}};
+    }
     const LogRow legend = LegendRow(own_call);
     pc.drives.WriteLines(files.output, ImportedLog(legend, imported.qsos));
 

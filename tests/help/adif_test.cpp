@@ -515,6 +515,12 @@ TEST(Adif, ARefusalHarmsNoFile) {
     std::string garbage;
     for (int n = 0; n < 5000; ++n) garbage += static_cast<char>(n * n * 31 + n / 3);
     pc.drives.Write("GARBAGE", garbage);
+    std::string no_end = "<EOH>\r\n";
+    for (const std::string_view end : {"<EOF>", "<E0R>", "<EOR"}) {
+        no_end += Concat("<CALL:3>K1A", When, "<BAND:3>20M<MODE:2>CW", end, "\r\n");
+    }
+    pc.drives.Write("NO_END.ADI", no_end);
+    pc.drives.MakeFolder("FOLDER");
     const auto before = pc.Files();
 
     const struct {
@@ -525,6 +531,10 @@ TEST(Adif, ARefusalHarmsNoFile) {
         {"OH2XYZ\rE\roh2xyz.adi\rY\r", "must not be the input file"},
         {"OH2XYZ\rI\r\r\rY\r", "C:\\LOGGER\\OH2XYZ.ADI is missing or too short"},
         {"OH2XYZ\rI\rGARBAGE\r\rY\r", "holds no ADIF record"},
+        {"OH2XYZ\rI\rNO_END.ADI\r\rY\r", "NO_END.ADI holds no <EOR>"},
+        {"OH2XYZ\rI\rFOLDER\r\rY\r", "FOLDER is a folder"},
+        {"OH2XYZ\rI\rOH2XYZ.ADI\rFOLDER\rY\r", "FOLDER is a folder"},
+        {"OH2XYZ\rE\rFOLDER\rY\r", "FOLDER is a folder"},
         {"OH2XYZ\rI\rOH2XYZ.ADI\r./oh2xyz.adi\rY\r", "must not be the input file"},
         {"OH2XYZ\rI\rOH2XYZ.ADI\rc:\\station\\logi.asc\rY\r", "must not be LOGI.ASC"},
         {"LOGI\rI\rOH2XYZ.ADI\r\rY\r", "must not be LOGI.ASC"},
