@@ -135,12 +135,60 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-/// A value as a log row may hold it. Other loggers write names in UTF-8; this one wrote them in its own code page
-/// before it wrote ASCII.
+/// A value as a log row may hold it. Other loggers write names in UTF-8; a value that is no UTF-8 stays in its one byte
+/// a character, whose code page the whole file tells (`CodePageVotes`).
 std::string Cleaned(const std::string& value) {
     std::string text = IsUtf8(value) ? FromUtf8(value) : value;
     std::ranges::replace_if(text, IsControl, ' ');
     return Trim(text);
+}
+
+/// The code page of the values of a file that are no UTF-8. Windows loggers write Windows-1252, and only DOS programs
+/// (this one too, before it wrote ASCII) code page 437: a file is theirs when its values hold letters of code page 437,
+/// in 80h-A5h, and no letter of Windows-1252 in C0h-FFh. E1h, which is ß there and á here, tells neither.
+class CodePageVotes {
+public:
+    /// False for a value in UTF-8, and for no value.
+    bool Count(const AdifRecord& record, const std::string& tag) {
+        constexpr char FirstDosLetter = '\x80';
+        constexpr char LastDosLetter = '\xA5';
+        constexpr char FirstWindowsLetter = '\xC0';
+        constexpr std::string_view NoWindowsLetters = "\xD7\xE1\xF7";
+        const auto found = record.find(tag);
+        if (found == record.end() || IsUtf8(found->second)) return false;
+        for (const char byte : found->second) {
+            if (byte >= FirstDosLetter && byte <= LastDosLetter) {
+                ++dos_letters_;
+            } else if (byte >= FirstWindowsLetter && !Contains(NoWindowsLetters, byte)) {
+                ++windows_letters_;
+            }
+        }
+        return true;
+    }
+
+    bool IsCodePage437() const { return dos_letters_ > 0 && windows_letters_ == 0; }
+
+private:
+    std::int64_t dos_letters_ = 0;
+    std::int64_t windows_letters_ = 0;
+};
+
+/// Which values of a QSO were taken in one byte a character.
+struct SingleByteValues {
+    bool call = false;
+    bool name = false;
+};
+
+void ReadAsWindows1252(std::vector<LogRow>& qsos, const std::vector<SingleByteValues>& single_byte) {
+    for (std::size_t n = 0; n < qsos.size(); ++n) {
+        LogRow& qso = qsos[n];
+        const auto convert = [&qso](Field field) { qso.Set(field, FromWindows1252(qso[field])); };
+        if (single_byte[n].call) {
+            convert(qso_row::Call);
+            convert(qso_row::CallOverflow);
+        }
+        if (single_byte[n].name) convert(qso_row::Exchange);
+    }
 }
 
 bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
@@ -278,8 +326,11 @@ Import ImportRecords(AdifReader& reader) {
     // The records that the merge of VESKUTIL ADD would refuse are not written at all.
     const std::string beyond = Concat("more than the ", std::to_string(MostMergedQsos), " QSOs that a merge takes");
     Import result;
+    CodePageVotes votes;
+    std::vector<SingleByteValues> single_byte;
     while (const std::optional<AdifRecord> record = reader.Next()) {
         ++result.records;
+        const SingleByteValues values{votes.Count(*record, "CALL"), votes.Count(*record, "NAME")};
         auto outcome = QsoOf(*record);
         LogRow* const row = std::get_if<LogRow>(&outcome);
         if (!row) {
@@ -292,8 +343,10 @@ Import ImportRecords(AdifReader& reader) {
         } else {
             row->SetNumber(qso_row::QsoNumber, Length(result.qsos) + 1);
             result.qsos.push_back(*row);
+            single_byte.push_back(values);
         }
     }
+    if (!votes.IsCodePage437()) ReadAsWindows1252(result.qsos, single_byte);
     if (reader.Unfinished().contains("CALL")) ++result.left_out["no <EOR> at the end of the file"];
     return result;
 }

@@ -60,7 +60,27 @@ bool IsAmongCapitals(std::string_view text, std::size_t at) {
     return (before || after) && before.value_or(true) && after.value_or(true);
 }
 
+// Windows-1252 in 80h-9Fh; ISO 8859-1 from A0h on is Unicode. U+FFFD stands where Windows-1252 has no character.
+constexpr std::u32string_view Windows1252Signs = U"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
+static_assert(Windows1252Signs.size() == 32);
+
 }  // namespace
+
+std::string FromWindows1252(std::string_view text) {
+    constexpr char FirstSign = '\x80';
+    constexpr char FirstLatin1 = '\xA0';
+    std::string converted;
+    for (const char byte : text) {
+        if (byte < FirstSign) {
+            converted += byte;
+            continue;
+        }
+        const char32_t character = byte < FirstLatin1 ? Windows1252Signs[byte - FirstSign] : char32_t{byte};
+        const std::optional<char> code = code_page::FromUnicode(character);
+        converted += code && !IsControl(*code) ? *code : '?';
+    }
+    return converted;
+}
 
 std::string FromUtf8(std::string_view utf8) {
     std::string text;

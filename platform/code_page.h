@@ -83,6 +83,10 @@ constexpr char operator""_ch() {
 /// Characters that the code page lacks become "?".
 std::string FromUtf8(std::string_view utf8);
 
+/// For names that Windows programs write, in Windows-1252 (ISO 8859-1 with letters and signs in 80h-9Fh). What the code
+/// page lacks becomes "?", also a sign that it holds only where a control code stands.
+std::string FromWindows1252(std::string_view text);
+
 /// For files and names: control codes stay what they are.
 std::string ToUtf8(std::string_view text);
 

@@ -255,6 +255,39 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
 
+TEST(AdifImport, ReadsNamesInTheCodePageOfTheirLogger) {
+    const struct {
+        std::string_view logger;
+        std::vector<std::string_view> names;
+        Lines qsos;
+    } cases[] = {
+        {"Windows",
+         {"J\xF6rg M\xFCller", "Jos\xE9 P\xE9rez",
+          "\xC5se \xD8"
+          "deg\xE5rd",
+          "\x93"
+          "Bob\x94 \x95 \x80"},
+         {"K1A 31 Jörg Müller", "K1A 31 José Pérez", "K1A 31 Åse ?degård", "K1A 31 ?Bob? ? ?"}},
+        {"DOS",
+         {"J\x94rg M\x81ller",
+          "JOS\x90 GRO\xE1"
+          "E",
+          "\x8Flesund \xE1"},
+         {"K1A 31 Jörg Müller", "K1A 31 JOSÉ GROßE", "K1A 31 Ålesund ß"}},
+        {"Windows, with names in UTF-8 among them",
+         {"Jörg Müller", "\xC5se", "Zo\xE9"},
+         {"K1A 31 Jörg Müller", "K1A 31 Åse", "K1A 31 Zoé"}},
+        {"Windows, where E1h tells nothing", {"\xE1gnes"}, {"K1A 31 ágnes"}},
+    };
+    for (const auto& [logger, names, qsos] : cases) {
+        std::string adif;
+        for (const std::string_view name : names) {
+            adif += Concat("<CALL:3>K1A", When, "<BAND:3>20M<MODE:2>CW", AdifField("NAME", name), "<EOR>\r\n");
+        }
+        EXPECT_EQ(Imported(adif), qsos) << logger;
+    }
+}
+
 TEST(AdifImport, TakesRealDaysAndTimesAlone) {
     const struct {
         std::string_view date, time, row_or_reason;
