@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <variant>
 
 namespace vesk::help {
@@ -241,6 +242,8 @@ std::optional<char> ModeDigitOf(std::string_view mode, std::string_view submode)
 
 /// Why a record is left out.
 struct Reason {
+    explicit Reason(std::string text, std::string others = {}) : text(std::move(text)), others(std::move(others)) {}
+
     std::string text;
     /// For a reason that names a value of the record: the reason of those records whose values find no more room.
     std::string others;
@@ -248,13 +251,13 @@ struct Reason {
 
 Reason UnknownValue(std::string_view tag, std::string_view value) {
     constexpr int LongestShown = 12;
-    if (value.empty()) return {Concat("no ", tag)};
-    return {Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown))), Concat("other unknown ", tag)};
+    if (value.empty()) return Reason{Concat("no ", tag)};
+    return Reason{Concat("unknown ", tag, ' ', Upper(Left(value, LongestShown))), Concat("other unknown ", tag)};
 }
 
 /// The row would cut it.
 Reason TooLong(std::string_view tag, int most) {
-    return {Concat(tag, " longer than ", std::to_string(most), " characters")};
+    return Reason{Concat(tag, " longer than ", std::to_string(most), " characters")};
 }
 
 char QslFlagOf(bool sent, bool received) {
