@@ -231,9 +231,13 @@ TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
         EXPECT_EQ(FullCall(pc.LogRowAt(3)), "G4ZZZ");
         EXPECT_EQ(pc.TakeLaunches(), c.launches);
         EXPECT_EQ(pc.Row(9).starts_with("WARNING") || pc.Row(9).starts_with("ERROR"), !c.line.empty());
-        if (!c.line.empty()) EXPECT_THAT(pc.Row(9), StartsWith(c.line));
+        if (!c.line.empty()) {
+            EXPECT_THAT(pc.Row(9), StartsWith(c.line));
+        }
         EXPECT_EQ(pc.TakeBeeps(), c.beeps);
-        if (c.trouble == Trouble::DriveGone) EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G4ZZZ"));
+        if (c.trouble == Trouble::DriveGone) {
+            EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G4ZZZ"));
+        }
     }
 }
 
