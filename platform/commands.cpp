@@ -80,7 +80,7 @@ bool Commands::Attempt(Action action) {
     }
 }
 
-void Commands::Report(std::string_view message) { screen_.PrintLine(message); }
+void Commands::Report(std::string_view message) { screen_.PrintLines(BrokenAtBlanks(message, ScreenColumns)); }
 
 Lines Commands::Expand(std::string_view pattern) const {
     Lines names = drives_.List(pattern);

@@ -220,22 +220,39 @@ void Drives::ChangeDrive(char letter) {
     MoveTo(std::move(place));
 }
 
-void Drives::HoldFolder() { lock_ = std::make_shared<FolderLock>(CurrentFolder()); }
+void Drives::HoldFolder() { lock_ = Lock(CurrentFolder()); }
 
 void Drives::HoldFolderOf(std::string_view name) {
     const Path path = ResolveOrEmpty(name);
     if (!lock_ || path.empty()) return;
     for (const Path& folder : {Canonical(path.parent_path()), Canonical(path).parent_path()}) {
-        if (!other_locks_.contains(folder)) other_locks_.emplace(folder, std::make_shared<FolderLock>(folder));
+        if (!other_locks_.contains(folder)) other_locks_.emplace(folder, Lock(folder));
     }
 }
 
 void Drives::MoveTo(Place place) {
     const auto folder = place.folders.find(place.drive);
     if (lock_ && folder != place.folders.end() && Canonical(folder->second) != Canonical(CurrentFolder())) {
-        lock_ = std::make_shared<FolderLock>(folder->second);
+        lock_ = Lock(folder->second);
     }
     place_ = std::move(place);
+}
+
+std::string Drives::ShownName(const Path& folder) const {
+    const Path here = Canonical(folder);
+    for (char drive = 'A'; drive <= 'Z'; ++drive) {
+        const Path root = Canonical(EntryOf(home_, Chr(drive)));
+        auto [in_root, in_here] = std::ranges::mismatch(root, here);
+        if (in_root != root.end() || !IsDirectory(root)) continue;
+        std::string shown = Concat(drive, ':');
+        for (; in_here != here.end(); ++in_here) shown += '\\' + FromUtf8(in_here->native());
+        return shown == Concat(drive, ':') ? shown + '\\' : shown;
+    }
+    return FromUtf8(here.native());
+}
+
+std::shared_ptr<FolderLock> Drives::Lock(const Path& folder) const {
+    return std::make_shared<FolderLock>(folder, ShownName(folder));
 }
 
 }  // namespace vesk

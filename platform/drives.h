@@ -71,6 +71,8 @@ public:
     /// folder of the file that it names where it is a link, for the rest of the run. A logger there would lose the
     /// QSOs that it logs meanwhile. A name that leads nowhere is left to the program to report.
     void HoldFolderOf(std::string_view name);
+    /// A folder as the operator knows it, "C:\VESKRTTY", or its Linux path where it lies on no drive.
+    std::string ShownName(const Path& folder) const;
 
     /// The Linux path of a file, which need not exist; its drive and folder must.
     Path Resolve(std::string_view name) const;
@@ -83,6 +85,7 @@ private:
     Path FolderOf(char drive) const;
     Path ResolveOrEmpty(std::string_view name) const;
     void MoveTo(Place place);
+    std::shared_ptr<FolderLock> Lock(const Path& folder) const;
 
     Path home_;
     Place place_;

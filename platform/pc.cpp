@@ -11,7 +11,8 @@ void ShowFailure(Pc& pc, const PcError& error) {
     pc.screen.SetColour(colour::Normal);
     pc.screen.MoveTo(ScreenRows, 1);
     pc.screen.PrintLine();
-    pc.screen.PrintLine(Concat("ERROR", NumText(static_cast<int>(error.Code())), ": ", error.what()), colour::Warning);
+    const std::string message = Concat("ERROR", NumText(static_cast<int>(error.Code())), ": ", error.what());
+    for (const std::string& line : BrokenAtBlanks(message, ScreenColumns)) pc.screen.PrintLine(line, colour::Warning);
     pc.screen.Print("Press any key.");
     pc.keyboard.WaitForKey();
 }

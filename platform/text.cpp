@@ -93,6 +93,20 @@ Lines Split(std::string_view text, char separator) {
     return pieces;
 }
 
+Lines BrokenAtBlanks(std::string_view text, int width) {
+    const auto room = static_cast<std::size_t>(width);
+    Lines lines;
+    while (text.size() > room) {
+        const std::size_t blank = text.substr(0, room + 1).rfind(' ');
+        const bool cut = blank == std::string_view::npos || IsBlank(text.substr(0, blank));
+        lines.push_back(TrimRight(text.substr(0, cut ? room : blank)));
+        text.remove_prefix(cut ? room : blank);
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    }
+    lines.emplace_back(text);
+    return lines;
+}
+
 Lines SplitLines(std::string_view bytes) {
     while (bytes.ends_with(ascii::CtrlZ)) bytes.remove_suffix(1);
     Lines lines;

@@ -84,6 +84,9 @@ Lines Split(std::string_view text, char separator = ' ');
 Lines SplitLines(std::string_view bytes);
 /// Every line followed by CR LF.
 std::string JoinLines(const Lines& lines);
+/// A sentence in lines of at most `width` characters, broken at blanks; only a longer word is cut. A sentence that
+/// fits stays as it is.
+Lines BrokenAtBlanks(std::string_view text, int width);
 
 /// The digits behind a sign place: " 2", "-2".
 std::string NumText(std::int64_t number);

@@ -19,7 +19,7 @@ constexpr const char* HeldFolders = "VESK_HELD_FOLDERS";
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
+FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view shown)
     : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     struct stat status {};
     if (!folder_.IsOpen() || ::fstat(folder_.Number(), &status) != 0) throw FileError(folder, errno);
@@ -29,7 +29,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     // A file system that has no locks at all is no reason to refuse the operator.
     if (::flock(folder_.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw PcError(ErrorCode::PermissionDenied,
-                      "Another program of the suite is running in " + FromUtf8(folder.native()) + ". End it first.");
+                      Concat("Another program of the suite is running in ", shown, ". End it first."));
     }
     token_ = token;
     ::setenv(HeldFolders, (Setting(HeldFolders) + token_).c_str(), 1);

@@ -48,7 +48,9 @@ int RunOnLinux(const Program& program, int argc, char** argv) {
         Pc pc{host, std::move(drives)};
         return static_cast<int>(RunToEnd(to_run, pc, CommandTail({argv + 1, argv + argc})));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", ToUtf8(error.what()).c_str());
+        for (const std::string& line : BrokenAtBlanks(error.what(), ScreenColumns)) {
+            std::fprintf(stderr, "%s\n", ToUtf8(line).c_str());
+        }
         return static_cast<int>(ExitStatus::Failed);
     }
 }

@@ -336,7 +336,7 @@ TEST_F(Probe, ASecondStartInTheFolderIsRefused) {
     ASSERT_TRUE(window.Shows("parent"));
     const Outcome second = Shell("$PROBE");
     EXPECT_FALSE(second.succeeded);
-    EXPECT_THAT(second.output, HasSubstr("Another program of the suite is running in"));
+    EXPECT_THAT(second.output, HasSubstr("Another program of the suite is running in C:\\STATION. End it first.\n"));
 
     window.Signal(SIGKILL);
     window.WaitForEnd();

@@ -66,6 +66,20 @@ TEST(Text, LinesEndInCrLfOrLfAndMayBeClosedByCtrlZ) {
     EXPECT_THAT(SplitLines("A\r\n\x1A"), ElementsAre("A"));
 }
 
+TEST(Text, ALongSentenceBreaksAtBlanksAndOnlyAWordTooLongIsCut) {
+    const struct {
+        std::string_view text;
+        Lines lines;
+    } cases[] = {
+        {"running in C:\\VESKRTTY. End it first.", {"running in", "C:\\VESKRTTY.", "End it", "first."}},
+        {"   1 file(s)", {"   1 file(s)"}},
+        {"ab  cd      efgh", {"ab  cd", "efgh"}},
+        {"abcdefghijklmnopqrst x", {"abcdefghijkl", "mnopqrst x"}},
+        {"", {""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(BrokenAtBlanks(text, 12), lines) << text;
+}
+
 TEST(Record, AFieldNeverSpillsIntoItsNeighbours) {
     Record<8> record{"12345678"};
     record.Set({2, 3}, "ABCD");
