@@ -175,7 +175,7 @@ std::string Drives::ReadPiece(std::string_view name, std::int64_t offset, std::s
 }
 
 void Drives::Write(std::string_view name, std::string_view bytes) const {
-    const Path path = Canonical(Resolve(name));
+    const Path path = Resolve(name);
     ReplaceFile(path, bytes, IsRunnable(path));
 }
 
@@ -189,7 +189,7 @@ std::int64_t Drives::AppendLine(std::string_view name, std::string_view line, Sy
 
 void Drives::Copy(std::string_view source, std::string_view target) const {
     const Path from = Resolve(source);
-    ReplaceFile(Canonical(Resolve(target)), ReadFile(from), IsRunnable(from));
+    ReplaceFile(Resolve(target), ReadFile(from), IsRunnable(from));
 }
 
 bool Drives::Remove(std::string_view name) const {

@@ -37,15 +37,16 @@ ErrorCode CodeOf(int error_number) {
     }
 }
 
-/// An open file whose failures are reported under `path`.
+/// An open file whose failures are reported under `shown`.
 class OpenFile {
 public:
     // O_NONBLOCK: a name that turns out to be a pipe must not hang the program.
-    OpenFile(const fs::path& opened, fs::path path, int flags, mode_t mode = DataMode)
-        : path_(std::move(path)), descriptor_(::open(opened.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
+    OpenFile(const fs::path& opened, fs::path shown, int flags, mode_t mode = DataMode)
+        : path_(std::move(shown)),
+          descriptor_(::open(opened.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
         Check(descriptor_.IsOpen());
     }
-    OpenFile(const fs::path& path, int flags) : OpenFile(path, path, flags) {}
+    OpenFile(const fs::path& path, int flags) : OpenFile(path, path.filename(), flags) {}
 
     std::size_t Size() const {
         struct stat status {};
@@ -103,10 +104,10 @@ public:
     }
 
     void Check(bool succeeded) const {
-        if (!succeeded) throw FileError(path_, errno);
+        if (!succeeded) throw FileErrorNaming(path_, errno);
     }
     /// Later failures name this file.
-    void ReportAs(fs::path path) { path_ = std::move(path); }
+    void ReportAs(const fs::path& path) { path_ = path.filename(); }
 
 private:
     fs::path path_;
@@ -135,14 +136,17 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-PcError FileError(const fs::path& path, int error_number) {
+PcError FileError(const fs::path& path, int error_number) { return FileErrorNaming(path.filename(), error_number); }
+
+PcError FileErrorNaming(const fs::path& shown, int error_number) {
     const char* const reason = error_number == ENOENT ? "file not found" : std::strerror(error_number);
-    return {CodeOf(error_number), Concat(FromUtf8(path.filename().native()), ": ", reason)};
+    return {CodeOf(error_number), Concat(FromUtf8(shown.native()), ": ", reason)};
 }
 
 std::int64_t LengthOrCreate(const fs::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? status.st_size : 0;
+    if (errno != ENOENT) throw FileError(path, errno);  // a loop of links, say, is no missing file
     const Descriptor created{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DataMode)};
     return 0;
 }
@@ -164,14 +168,18 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
     const bool replaces = ::stat(file_path.c_str(), &old) == 0;
     if (replaces) {
         // A rename would get past the protection of a read-only file, and would put a file in a device's place.
-        if (!S_ISREG(old.st_mode)) throw FileError(path, EPERM);
+        if (!S_ISREG(old.st_mode)) throw FileError(path, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
         if (::access(file_path.c_str(), W_OK) != 0 && errno != ETXTBSY) throw FileError(path, errno);
     }
     const fs::path beside = file_path.parent_path() / Concat('.', file_path.filename().native(), ".new");
     ::unlink(beside.c_str());
     try {
-        // What stands in the way of the new file is what the operator has to remove.
-        OpenFile file{beside, beside, O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
+        // What stands in the way of the new file is what the operator has to remove, in the folder that a link
+        // leads to.
+        std::error_code ignored;
+        const bool elsewhere = !fs::equivalent(file_path.parent_path(), path.parent_path(), ignored);
+        OpenFile file{beside, elsewhere ? fs::weakly_canonical(beside, ignored) : beside.filename(),
+                      O_WRONLY | O_CREAT | O_EXCL, runnable ? ProgramMode : DataMode};
         file.ReportAs(path);
         if (replaces) file.TakeAccessRights(old, runnable);
         file.WriteAt(0, bytes);

@@ -11,7 +11,10 @@
 
 namespace vesk {
 
+/// Names the file by its name alone.
 PcError FileError(const std::filesystem::path& path, int error_number);
+/// Names the file as `shown` is spelt.
+PcError FileErrorNaming(const std::filesystem::path& shown, int error_number);
 
 /// 0 for a file that is not there, which is then created if that is possible.
 std::int64_t LengthOrCreate(const std::filesystem::path& path);

@@ -74,6 +74,25 @@ TEST(Drives, FailuresCarryThePcsCodes) {
     EXPECT_EQ(CodeOf([&] { drives.Write("\\STATION", ""); }), ErrorCode::PermissionDenied);
 }
 
+TEST(RecordFile, AFileThatCannotBeOpenedOrReplacedSaysWhy) {
+    const Station station;
+    const Drives& drives = station.drives;
+    fs::create_symlink("LOOP", drives.Resolve("LOOP"));
+    fs::create_directory(drives.Resolve("RAM1.HAM"));
+    const struct {
+        std::string_view name, message;
+    } cases[] = {{"LOOP", "LOOP: Too many levels of symbolic links"}, {"RAM1.HAM", "RAM1.HAM: Is a directory"}};
+    for (const auto& [name, message] : cases) {
+        try {
+            RecordFile{drives, name, 2}.Recreate(1);
+            ADD_FAILURE() << name;
+        } catch (const PcError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator{drives.CurrentFolder()}, {}), 2);
+}
+
 TEST(Drives, AFullDiskLeavesTheOldFileWhole) {
     const Station station;
     station.drives.Write("LOG", "old");
@@ -162,7 +181,7 @@ TEST(RecordFile, AWholeSaveReplacesTheFileThatALinkNamesAndTellsWhatStandsInTheW
         file.SaveWhole();
         ADD_FAILURE() << "saved with a folder in the way";
     } catch (const PcError& error) {
-        EXPECT_EQ(error.what(), std::string{".R.new: File exists"});
+        EXPECT_EQ(error.what(), (fs::canonical(drives.Resolve("\\KEPT")) / ".R.new").string() + ": File exists");
     }
     EXPECT_EQ(drives.Read("R"), "aa22");
 }
