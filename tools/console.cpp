@@ -1,5 +1,7 @@
 #include "tools/console.h"
 
+#include "platform/error.h"
+
 namespace vesk::tools {
 namespace {
 
@@ -57,6 +59,12 @@ void ShowVerbHelp(Pc& pc, const VerbHelp& help) {
 void ShowConfigTitle(Pc& pc) {
     ClearScreen(pc);
     pc.screen.PrintLine("------- QZ7RX-HAM System V6.4g    TNC, COM-port and Rig control Config -------");
+}
+
+void RefuseMistypedName(const Drives& drives, std::string_view name, std::string_view usual) {
+    if (!drives.Exists(name) && !drives.IsFolder(name) && Upper(BaseName(name)) != usual) {
+        throw PcError(ErrorCode::FileNotFound, Trim(name) + ": file not found");
+    }
 }
 
 }  // namespace vesk::tools

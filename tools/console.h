@@ -27,6 +27,10 @@ constexpr int KeyValue(char key) { return IsDigit(key) ? key - '0' : 0; }
 /// Asks on a row of its own, which is cleared first.
 std::string AskOnRow(Pc& pc, int row, std::string_view prompt);
 
+/// A name that was typed and leads to no file is not left behind as an empty one: throws `PcError` naming it. The
+/// usual name is left to the reader, whose error number tells of it.
+void RefuseMistypedName(const Drives& drives, std::string_view name, std::string_view usual);
+
 /// The screen comes back in the normal colours.
 void ShowVerbHelp(Pc& pc, const VerbHelp& help);
 void ShowConfigTitle(Pc& pc);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "logger/records/suite_error.h"
+#include "tools/console.h"
+
 namespace vesk::tools {
 namespace {
 
@@ -57,10 +60,17 @@ ScreenLine ListedRow(const LogRow& row, int number, Contest contest) {
     return line;
 }
 
+/// A log that is not there is not left behind empty. Error 1002 tells of a missing LOGI.ASC by its name.
+LogFile OpenExisting(const Drives& drives, std::string_view name) {
+    RefuseMistypedName(drives, name, LogFileName);
+    if (!drives.Exists(name) && !drives.IsFolder(name)) throw SuiteError{ErrorNumber::LogDamaged};
+    return OpenLog(drives, name, ToolDemands);
+}
+
 }  // namespace
 
 OpenedLog::OpenedLog(const Drives& drives, std::string_view file_name)
-    : name(file_name), file(OpenLog(drives, file_name, ToolDemands)), contest(file.HeaderContest().value()) {}
+    : name(file_name), file(OpenExisting(drives, file_name)), contest(file.HeaderContest().value()) {}
 
 LogRow EditedRow(LogRow row, std::string_view screen_line, Contest contest) {
     for (const Column& column : Columns) row.Set(column.in_log, column.on_screen.In(screen_line));

@@ -18,7 +18,7 @@ inline constexpr Field CountryPointer{66, 69};
 
 /// A log that has passed the checks of the tools.
 struct OpenedLog {
-    /// Throws `SuiteError` 1001, 1002 or 1003.
+    /// Throws `SuiteError` 1001, 1002 or 1003, and `PcError` where there is no such file.
     OpenedLog(const Drives& drives, std::string_view file_name);
 
     std::string name;

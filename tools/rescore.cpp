@@ -21,6 +21,7 @@ std::string AskFileName(Pc& pc, std::string_view kind, std::string_view usual) {
     constexpr int ShortestName = 4;
     pc.screen.SetColour(colour::Bright);
     std::string name = AskOr(pc, Concat(kind, " FILE  (Enter only = ", usual, ") ??"), usual, ShortestName);
+    RefuseMistypedName(pc.drives, name, usual);
     pc.drives.HoldFolderOf(name);
     return name;
 }

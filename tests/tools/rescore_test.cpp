@@ -159,6 +159,8 @@ TEST_F(Rescore, AMissingOrDamagedFileIsNamedAndNothingChanges) {
         std::string_view keys, message;
     } cases[] = {
         {"LOGI.ASC", 0, "", "\r", "==> 1002\n"},
+        {"NOSUCH.ASC", 0, "", "nosuch.asc\r", "ERROR 53: nosuch.asc: file not found"},
+        {"NOSUCH.ARR", 0, "", "\rnosuch.arr\r", "ERROR 53: nosuch.arr: file not found"},
         {"LOGI.ASC", 1, LeftJustified(" 2      Z0", 77) + '*', "\r", "==> 1001\n"},
         {"LOGI.ASC", 3, Blanks(78), "\r", "==> 1002 0 3\n"},
         {"PREFIX.ASC", 7, Blanks(78), "\r\r", "==> 1004\n"},
