@@ -220,20 +220,19 @@ void Drives::ChangeDrive(char letter) {
     MoveTo(std::move(place));
 }
 
-void Drives::HoldFolder() { lock_ = Lock(CurrentFolder()); }
+void Drives::HoldFolder() { lock_ = HoldPlace(CurrentFolder()); }
 
 void Drives::HoldFolderOf(std::string_view name) {
-    const Path path = ResolveOrEmpty(name);
-    if (!lock_ || path.empty()) return;
-    for (const Path& folder : {Canonical(path.parent_path()), Canonical(path).parent_path()}) {
+    if (lock_.empty()) return;
+    for (const Path& folder : FoldersOf(name)) {
         if (!other_locks_.contains(folder)) other_locks_.emplace(folder, Lock(folder));
     }
 }
 
 void Drives::MoveTo(Place place) {
     const auto folder = place.folders.find(place.drive);
-    if (lock_ && folder != place.folders.end() && Canonical(folder->second) != Canonical(CurrentFolder())) {
-        lock_ = Lock(folder->second);
+    if (!lock_.empty() && folder != place.folders.end() && Canonical(folder->second) != Canonical(CurrentFolder())) {
+        lock_ = HoldPlace(folder->second);
     }
     place_ = std::move(place);
 }
@@ -251,8 +250,31 @@ std::string Drives::ShownName(const Path& folder) const {
     return FromUtf8(here.native());
 }
 
+/// The folder of the file, and the folder of the file that it leads to.
+std::vector<Drives::Path> Drives::FoldersOf(std::string_view name) const {
+    const Path path = ResolveOrEmpty(name);
+    if (path.empty()) return {};
+    return {Canonical(path.parent_path()), Canonical(path).parent_path()};
+}
+
 std::shared_ptr<FolderLock> Drives::Lock(const Path& folder) const {
     return std::make_shared<FolderLock>(folder, ShownName(folder));
+}
+
+Drives::Hold Drives::HoldPlace(const Path& folder) const {
+    const Path here = Canonical(folder);
+    Hold hold{Lock(folder)};
+    std::vector<Path> behind_links;
+    for (const std::string& entry : EntriesOf(folder)) {
+        const Path file = folder / entry;
+        std::error_code ignored;
+        if (!fs::is_symlink(file, ignored) || TypeOf(file) != fs::file_type::regular || IsRunnable(file)) continue;
+        const Path there = Canonical(file).parent_path();
+        if (there == here || std::ranges::find(behind_links, there) != behind_links.end()) continue;
+        behind_links.push_back(there);
+        hold.push_back(Lock(there));
+    }
+    return hold;
 }
 
 }  // namespace vesk

@@ -65,11 +65,16 @@ public:
     /// Sets the current folder of the drive that `name` is on.
     void ChangeFolder(std::string_view name);
     void ChangeDrive(char letter);
-    /// Takes the current folder, and each later one, for this program and its children alone.
+    /// Folders held for as long as this is kept.
+    using Hold = std::vector<std::shared_ptr<FolderLock>>;
+
+    /// Takes the current folder, and each later one, for this program and its children alone, with the folder that
+    /// each file there leads to where it is a link: the file is rewritten there, and a logger in that folder would lose
+    /// the QSOs that it logs meanwhile. A program that is a link is left out, since none is ever rewritten.
     void HoldFolder();
     /// Once the current folder is held: takes also the folder of a file that this program is to rewrite, and the
-    /// folder of the file that it names where it is a link, for the rest of the run. A logger there would lose the
-    /// QSOs that it logs meanwhile. A name that leads nowhere is left to the program to report.
+    /// folder of the file that it names where it is a link, for the rest of the run. A name that leads nowhere is left
+    /// to the program to report.
     void HoldFolderOf(std::string_view name);
     /// A folder as the operator knows it, "C:\VESKRTTY", or its Linux path where it lies on no drive.
     std::string ShownName(const Path& folder) const;
@@ -85,11 +90,13 @@ private:
     Path FolderOf(char drive) const;
     Path ResolveOrEmpty(std::string_view name) const;
     void MoveTo(Place place);
+    std::vector<Path> FoldersOf(std::string_view name) const;
     std::shared_ptr<FolderLock> Lock(const Path& folder) const;
+    Hold HoldPlace(const Path& folder) const;
 
     Path home_;
     Place place_;
-    std::shared_ptr<FolderLock> lock_;
+    Hold lock_;                                                ///< the current folder first
     std::map<Path, std::shared_ptr<FolderLock>> other_locks_;  ///< by the folder
 };
 

@@ -317,6 +317,59 @@ TEST_F(Mishap, NoProgramInAnotherFolderRewritesTheLogWhileTheLoggerLogs) {
         EXPECT_EQ(log.Row(number).At(qso_row::QslFlag), 's') << number;
 }
 
+class HeldLog : public Mishap {
+protected:
+    /// \OTHER, a folder of its own made as a copy of the logger's.
+    void SetUp() override {
+        Mishap::SetUp();
+        std::filesystem::copy(drives.CurrentFolder(), Other(), std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path Other() const { return drives.Resolve("\\OTHER"); }
+
+    void StartInOther(const Lines& command) { other.emplace(command, Other(), drives.Home()); }
+    void LogQso(const std::string& call) {
+        window->Type(call + "\r05\r");
+        ASSERT_TRUE(window->Shows(call, 6)) << window->Text();
+    }
+    bool IsRefused(std::optional<Window>& program, std::string_view folder) {
+        const bool refused =
+            program->Shows(Concat("Another program of the suite is running in ", folder, ". End it first."));
+        program->Type(" ");
+        return refused && program->WaitForEnd() != 0;
+    }
+
+    std::optional<Window> other;
+};
+
+TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
+    std::filesystem::remove(Other() / "LOGI.ASC");
+    std::filesystem::create_symlink("../STATION/LOGI.ASC", Other() / "LOGI.ASC");
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+
+    const struct {
+        std::string_view program, tail;
+    } starts[] = {{"VESKO.EXE", ""},        {"VESKODSP.EXE", ""},
+                  {"VESKUTIL.EXE", "LST"},  {"VESKUTIL.EXE", "LOGI.ASC"},
+                  {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"}};
+    for (const auto& [program, tail] : starts) {
+        StartInOther({DistFolder() / program, std::string{tail}});
+        EXPECT_TRUE(IsRefused(other, "C:\\STATION")) << program << ' ' << tail << '\n' << other->Text();
+    }
+    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+
+    // The other way round too.
+    StartInOther({DistFolder() / "VESKO.EXE"});
+    ASSERT_TRUE(other->Shows("LOAD-MENU")) << other->Text();
+    window.emplace(Lines{DistFolder() / "VESKO.EXE"}, drives.CurrentFolder(), drives.Home());
+    EXPECT_TRUE(IsRefused(window, "C:\\STATION")) << window->Text();
+    other->Type("Q");
+    EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+}
+
 TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
     const auto device = drives.Home() / "tnc";
     ReplaceFile(drives.Home() / "host.conf", "COM1 = tnc", false);
