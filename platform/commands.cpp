@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/drives.h"
 #include "platform/error.h"
@@ -197,7 +198,11 @@ bool Commands::Zip(std::string_view archive, const Lines& files) {
 
 bool Commands::Edit(std::string_view name) {
     return Attempt([&] {
-        const std::string before = drives_.Exists(name) ? AsUtf8File(drives_.Read(name)) : "";
+        // A logger in the file's folder would lose what it logs while the editor runs.
+        const Drives::Hold hold = drives_.HoldFoldersOf(name);
+        const auto on_disk = [&] { return drives_.Exists(name) ? std::optional{drives_.Read(name)} : std::nullopt; };
+        const std::optional<std::string> original = on_disk();
+        const std::string before = original ? AsUtf8File(*original) : "";
         TemporaryFolder folder;
         const Drives::Path copy = folder.Path() / drives_.Resolve(name).filename();
         ReplaceFile(copy, before, false);
@@ -208,7 +213,13 @@ bool Commands::Edit(std::string_view name) {
 
         const std::string after = ReadFile(copy);
         try {
-            if (after != before) drives_.WriteLines(name, SplitLines(FromUtf8(after)));
+            if (after == before) return;
+            if (on_disk() != original) {
+                throw PcError(ErrorCode::PermissionDenied,
+                              FromUtf8(copy.filename().native()) +
+                                  ": changed on the disk while it was edited, and left as it is");
+            }
+            drives_.WriteLines(name, SplitLines(FromUtf8(after)));
         } catch (const PcError& error) {
             folder.Keep();
             throw PcError(error.Code(), Concat(error.what(), ". Your text is kept in ", FromUtf8(copy.native())));

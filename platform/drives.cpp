@@ -237,6 +237,13 @@ void Drives::MoveTo(Place place) {
     place_ = std::move(place);
 }
 
+Drives::Hold Drives::HoldFoldersOf(std::string_view name) const {
+    Hold hold;
+    if (lock_.empty()) return hold;
+    for (const Path& folder : FoldersOf(name)) hold.push_back(Lock(folder));
+    return hold;
+}
+
 std::string Drives::ShownName(const Path& folder) const {
     const Path here = Canonical(folder);
     for (char drive = 'A'; drive <= 'Z'; ++drive) {

@@ -76,6 +76,8 @@ public:
     /// folder of the file that it names where it is a link, for the rest of the run. A name that leads nowhere is left
     /// to the program to report.
     void HoldFolderOf(std::string_view name);
+    /// What `HoldFolderOf` takes, for as long as the hold is kept.
+    [[nodiscard]] Hold HoldFoldersOf(std::string_view name) const;
     /// A folder as the operator knows it, "C:\VESKRTTY", or its Linux path where it lies on no drive.
     std::string ShownName(const Path& folder) const;
 

@@ -267,6 +267,30 @@ TEST_F(Typed, TheEditorWorksOnAUtf8CopyThatComesBackOnlyWhenChanged) {
     EXPECT_EQ(drives.Read("NOTE"), "Ä▀ \r\nö\r\n"_cp);
 }
 
+TEST_F(Typed, TheEditorNeverWritesOverAFileThatChangedMeanwhile) {
+    const struct {
+        std::string_view before;
+        std::optional<std::string_view> meanwhile;  ///< nothing: the file is removed
+    } cases[] = {{"row 5\r\n", "row 5\r\nrow 6\r\n"}, {"row 5\r\n", std::nullopt}, {"", "row 5\r\n"}};
+    for (const auto& [before, meanwhile] : cases) {
+        SCOPED_TRACE(meanwhile.value_or("removed"));
+        drives.Remove("LOGI.ASC");
+        if (!before.empty()) drives.Write("LOGI.ASC", before);
+        fs::path copy;
+        pc.OnTerminalProgram([&](const Lines& arguments) {
+            copy = arguments.back();
+            AppendToFile(copy, "ANNE\n", false);
+            if (meanwhile) drives.Write("LOGI.ASC", *meanwhile);
+            if (!meanwhile) drives.Remove("LOGI.ASC");
+        });
+        EXPECT_FALSE(Run("e logi.asc"));
+        EXPECT_THAT(pc.Text(), HasSubstr("LOGI.ASC: changed on the disk while it was edited"));
+        EXPECT_EQ(drives.Exists("LOGI.ASC") ? std::optional{drives.Read("LOGI.ASC")} : std::nullopt, meanwhile);
+        EXPECT_THAT(ReadFile(copy), EndsWith("ANNE\n"));
+        fs::remove_all(copy.parent_path());
+    }
+}
+
 TEST_F(Typed, AnEditedTextThatCannotBeWrittenBackIsKept) {
     fs::path copy;
     pc.OnTerminalProgram([&](const Lines& arguments) {

@@ -341,6 +341,49 @@ protected:
     std::optional<Window> other;
 };
 
+TEST_F(HeldLog, TheDosMenusEditorLeavesALogThatALoggerHasAndHoldsItWhileItRuns) {
+    // The editor tells that it runs, waits for the test, and changes nothing.
+    const std::filesystem::path editor = drives.Home() / "editor";
+    const std::filesystem::path editing = drives.Home() / "editing";
+    const std::filesystem::path go_on = drives.Home() / "go-on";
+    ReplaceFile(
+        editor,
+        Concat("#!/bin/sh\n: >", editing.native(), "\nwhile [ ! -e ", go_on.native(), " ]; do sleep 0.02; done\n"),
+        true);
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+
+    StartInOther({"/usr/bin/env", "VISUAL=" + editor.native(), DistFolder() / "VESKO.EXE"});
+    ASSERT_TRUE(other->Shows("LOAD-MENU")) << other->Text();
+    other->Type("\r" + F(2) + F(8));
+    ASSERT_TRUE(other->Shows("DOS Command")) << other->Text();
+    other->Type("E \\STATION\\LOGI.ASC\r");
+    ASSERT_TRUE(other->Shows("Another program of the suite is running in C:\\STATION. End it first.", 23))
+        << other->Text();
+    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+
+    // With the logger gone, the editor opens, and no logger starts while it runs.
+    other->Type("E \\STATION\\LOGI.ASC\r");
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(editing); })) << other->Text();
+    window.emplace(Lines{DistFolder() / "VESKO.EXE"}, drives.CurrentFolder(), drives.Home());
+    EXPECT_TRUE(IsRefused(window, "C:\\STATION")) << window->Text();
+    ReplaceFile(go_on, "", false);
+    ASSERT_TRUE(Eventually([&] {
+        other->Update(std::chrono::milliseconds{10});
+        return other->Row(25).ends_with("(Enter only = EXIT)");
+    })) << other->Text();
+    other->Type("\r" + Alt('q') + "Q");
+    EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
+
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K3CCC"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
+}
+
 TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     std::filesystem::remove(Other() / "LOGI.ASC");
     std::filesystem::create_symlink("../STATION/LOGI.ASC", Other() / "LOGI.ASC");
