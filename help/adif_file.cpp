@@ -127,17 +127,29 @@ bool AdifReader::IsUsableLength(int length) {
 }
 
 /// Some loggers count the characters of a value in UTF-8, not its bytes. Their length then ends where no value can end
-/// (inside a character, say), and as many characters of UTF-8 end where one can.
+/// (inside a character, say), or before a blank that text of no field follows, and as many characters of UTF-8 end
+/// where one can.
 std::optional<std::int64_t> AdifReader::EndOfCharacters(int length) {
     constexpr int LongestCharacter = 4;
-    if (length > LongestValue || EndsValue(window_.At(at_ + length))) return std::nullopt;
+    const std::int64_t end_of_bytes = at_ + length;
+    if (length > LongestValue || IsFollowedByTag(end_of_bytes)) return std::nullopt;
+    const bool before_blank = EndsValue(window_.At(end_of_bytes));
     const std::string text = window_.Copy(at_, at_ + (LongestCharacter * length) + 1, (LongestCharacter * length) + 1);
     std::string_view rest = text;
     for (int taken = 0; taken < length; ++taken) {
         if (rest.empty() || rest.front() == '<' || !code_page::TakeUtf8(rest)) return std::nullopt;
     }
     if (!EndsValue(rest.empty() ? std::nullopt : std::optional{rest.front()})) return std::nullopt;
-    return at_ + Length(text) - Length(rest);
+    const std::int64_t end = at_ + Length(text) - Length(rest);
+    // Where the bytes end before a blank, the characters win only when they leave no such text behind.
+    if (before_blank && !IsFollowedByTag(end)) return std::nullopt;
+    return end;
+}
+
+/// The next tag, or the end of the file, stands at `end` or a few blanks behind it.
+bool AdifReader::IsFollowedByTag(std::int64_t end) {
+    const std::optional<char> next = window_.At(window_.Find(end, Blanks, false, end + MostBlanksBetweenFields + 1));
+    return !next || *next == '<';
 }
 
 std::string AdifField(std::string_view name, std::string_view value) {

@@ -81,6 +81,7 @@ private:
     std::string TakeValue(std::optional<int> length);
     bool IsUsableLength(int length);
     std::optional<std::int64_t> EndOfCharacters(int length);
+    bool IsFollowedByTag(std::int64_t end);
 
     Window window_;
     std::int64_t at_ = 0;  ///< where the next field begins

@@ -251,6 +251,12 @@ TEST(AdifImport, ReadsTheStylesOfOtherLoggers) {
          "<CALL:3>K1C<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:4>Jörg<QTH:1>X<EOR>"
          "<CALL:3>K1D<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:4>Jörg<EOR>",
          {"K1A 91 RAN?N", "K1B 91 Zoé", "K1C 91 Jörg", "K1D 91 Jörg"}},
+        {"lengths in characters whose bytes end before the last word",
+         "<CALL:3>K1A<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:11>Åsa Ström J<QTH:1>X<EOR>"
+         "<CALL:3>K1B<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:7>Åsa Ö X <EOR>"
+         "<CALL:3>K1C<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:11>Åsa Ström // name\r\n<EOR>"
+         "<CALL:3>K1D<QSO_DATE:8>20240229<TIME_ON:4>1200<BAND:2>6M<MODE:2>CW<NAME:11>Åsa Ström <EOR>",
+         {"K1A 91 Åsa Ström J", "K1B 91 Åsa Ö X", "K1C 91 Åsa Ström", "K1D 91 Åsa Ström"}},
     };
     for (const auto& [style, adif, qsos] : cases) EXPECT_EQ(Imported(adif), qsos) << style;
 }
