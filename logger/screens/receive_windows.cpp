@@ -1,5 +1,7 @@
 #include "logger/screens/receive_windows.h"
 
+#include <algorithm>
+
 namespace vesk::logger {
 namespace {
 
@@ -37,11 +39,12 @@ void ReceiveWindows::Draw(bool everything) {
     const Position cursor = screen_.Cursor();
     const TncId active = tncs_.State().active;
     const WindowLayout layout = LayoutOf(view_, tncs_.Setup(), tncs_.State().packet);
-    DrawPane(receiver_.Hf(), layout.hf, ColourOf(active), everything);
-    DrawPane(receiver_.Second(), layout.second, ColourOf(Other(active)), everything);
-    DrawPane(receiver_.Packet().Text(), layout.packet, PacketColour, everything);
+    const std::vector<int> covered = WarningRows(layout);
+    DrawPane(receiver_.Hf(), layout.hf, ColourOf(active), everything, covered);
+    DrawPane(receiver_.Second(), layout.second, ColourOf(Other(active)), everything, covered);
+    DrawPane(receiver_.Packet().Text(), layout.packet, PacketColour, everything, covered);
     if (view_.screen == ScreenId::Qso) {
-        DrawWarnings();
+        DrawWarnings(covered);
         screen_.PrintAt(layout.hf.value().first_row, LabelColumn, tncs_.Setup().Block(active).Name(), LabelColour);
     }
     const std::string marks = receiver_.TakeTuning();
@@ -49,20 +52,29 @@ void ReceiveWindows::Draw(bool everything) {
     screen_.MoveTo(cursor);
 }
 
-void ReceiveWindows::DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything) {
+void ReceiveWindows::DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything,
+                              std::span<const int> covered) {
     const TextWindow::Change change = window.TakeChange();
     if (!pane || (change == TextWindow::Change::None && !everything)) return;
-    if (!IsWarningRow(pane->current_row)) screen_.PrintAt(pane->current_row, 1, window.Current(), colour);
+    screen_.PrintAt(pane->current_row, 1, window.Current(), colour);
     if (change == TextWindow::Change::CurrentLine && !everything) return;
     auto line = window.Finished().rbegin();
     for (int row = pane->current_row - 1; row >= pane->first_row; --row, ++line) {
-        if (!IsWarningRow(row)) screen_.PrintAt(row, 1, *line, colour);
+        if (std::ranges::find(covered, row) == covered.end()) screen_.PrintAt(row, 1, *line, colour);
     }
 }
 
-void ReceiveWindows::DrawWarnings() {
-    for (int row = WarningLines::FirstRow; const std::string* line = warnings_.LineOn(row); ++row) {
-        screen_.PrintAt(row, 1, LeftJustified(*line, ScreenColumns), colour::Warning);
+/// On the QSO screen, where the warnings stand over the windows.
+std::vector<int> ReceiveWindows::WarningRows(const WindowLayout& layout) const {
+    if (view_.screen != ScreenId::Qso) return {};
+    std::vector<int> rows = SpareRowsOf(layout);
+    rows.resize(std::min(rows.size(), warnings_.Count()));
+    return rows;
+}
+
+void ReceiveWindows::DrawWarnings(std::span<const int> rows) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        screen_.PrintAt(rows[index], 1, LeftJustified(warnings_.Text(index), ScreenColumns), colour::Warning);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "logger/files/copy_log.h"
 #include "logger/screens/view.h"
 #include "logger/screens/warning_lines.h"
@@ -32,10 +35,11 @@ public:
 
 private:
     void Draw(bool everything);
-    void DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything);
+    void DrawPane(TextWindow& window, const std::optional<Pane>& pane, Colour colour, bool everything,
+                  std::span<const int> covered);
     void DrawTuning(std::string_view marks);
-    void DrawWarnings();
-    bool IsWarningRow(int row) const { return view_.screen == ScreenId::Qso && warnings_.LineOn(row) != nullptr; }
+    std::vector<int> WarningRows(const WindowLayout& layout) const;
+    void DrawWarnings(std::span<const int> rows);
 
     Screen& screen_;
     const View& view_;

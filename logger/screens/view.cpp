@@ -1,5 +1,7 @@
 #include "logger/screens/view.h"
 
+#include <algorithm>
+
 namespace vesk::logger {
 namespace {
 
@@ -27,6 +29,16 @@ WindowLayout LayoutOf(const View& view, const TncSetup& setup, PacketState packe
     if (!view.split || setup.IsSinglePort()) return HfOnly;
     if (!both_on_hf) return HfAndPacket;
     return setup.HasPacketPort() ? AllThree : HfAndSecond;
+}
+
+std::vector<int> SpareRowsOf(const WindowLayout& layout) {
+    std::vector<int> rows;
+    for (const std::optional<Pane>& pane : {layout.packet, layout.second, layout.hf}) {
+        if (!pane) continue;
+        for (int row = pane->first_row; row < pane->current_row - 1; ++row) rows.push_back(row);
+    }
+    std::ranges::sort(rows);
+    return rows;
 }
 
 }  // namespace vesk::logger

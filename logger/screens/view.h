@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "logger/tnc/tnc_setup.h"
 
@@ -35,5 +36,8 @@ struct WindowLayout {
 };
 
 WindowLayout LayoutOf(const View& view, const TncSetup& setup, PacketState packet);
+/// The rows, from the top, that lines over the windows may take: the older lines of each window, never its newest
+/// finished line nor its current line, so that every window still shows what has just come in.
+std::vector<int> SpareRowsOf(const WindowLayout& layout);
 
 }  // namespace vesk::logger

@@ -19,10 +19,4 @@ bool WarningLines::TakeOffOld(Duration now) {
                          [now](const Line& line) { return line.qso_logged && now - line.shown >= ShortestStand; }) > 0;
 }
 
-const std::string* WarningLines::LineOn(int row) const {
-    const int index = row - FirstRow;
-    return index >= 0 && index < static_cast<int>(lines_.size()) ? &lines_[static_cast<std::size_t>(index)].text
-                                                                 : nullptr;
-}
-
 }  // namespace vesk::logger

@@ -8,23 +8,22 @@
 
 namespace vesk::logger {
 
-/// The lines stand on the top rows of the receive windows of the QSO screen, which received text leaves alone
+/// The lines stand over the older lines of the receive windows of the QSO screen, which received text leaves alone
 /// meanwhile, so that the operator can read them: each until a QSO has been logged after it, and 10 seconds at least.
 class WarningLines {
 public:
     /// In the order of their rows. A line of a kind takes the place of the one before it.
     enum class Kind { BackupFailed, BackupTooLong, NameFileFull };
 
-    static constexpr int FirstRow = 9;
     static constexpr Duration ShortestStand{10'000};
 
     void Show(Kind kind, std::string text, Duration now);
     void NoteQsoLogged();
     /// True when a line has gone.
     bool TakeOffOld(Duration now);
-    /// The line on a row of the QSO screen, or nothing.
-    const std::string* LineOn(int row) const;
-    bool IsEmpty() const { return lines_.empty(); }
+    std::size_t Count() const { return lines_.size(); }
+    /// From the top.
+    const std::string& Text(std::size_t index) const { return lines_.at(index).text; }
 
 private:
     struct Line {

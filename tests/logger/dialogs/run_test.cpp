@@ -273,6 +273,51 @@ TEST(Warnings, AWarningLineStandsOverReceivedTextUntilTheNextQsoAndTenSeconds) {
     }
 }
 
+// Each window keeps its newest lines in sight beside the warnings, also the two rows of the packet window that
+// VESKODSP shows over the second TNC's window and the HF window.
+TEST(Warnings, WarningLinesLeaveEachWindowItsNewestLines) {
+    const struct {
+        TncType first, second;
+        std::string_view hf, second_text, packet;
+        std::vector<int> warning_rows;
+    } cases[] = {
+        {TncType::DualPort, TncType::PlainText, "|0: HF ", "SECOND ", "|A: PACKET ", {11, 12, 15}},
+        {TncType::PlainText, TncType::PlainText, "HF ", "SECOND ", "", {9, 10, 13}},
+        {TncType::PlainText, TncType::None, "HF ", "", "", {9, 10, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hf);
+        LoggerPc pc{Everyday};
+        pc.SetTncs(c.first, c.second);
+        WriteNameFile(pc.drives, {8, {"W1AW", "HIRAM"}}, 10);
+        pc.Configure(config_line::BackupDrive, "D");
+        pc.drives.MakeFolder("D:\\");
+        pc.drives.Write("D:LOGI_BAK.BAK", Blanks(599'990));
+        pc.drives.Write(LogBackupName, Blanks(599'990));
+        pc.Load();
+        std::filesystem::rename(pc.drives.Resolve("D:\\"), pc.drives.Resolve("D:\\").parent_path() / "AWAY");
+        pc.Type("G3AAA\r\rANNA\r\r");
+        for (int n = 1; n <= 12; ++n) {
+            const std::string number = std::to_string(n) + "\r";
+            pc.Receive("COM1", Concat(c.hf, number));
+            if (!c.second_text.empty()) pc.Receive("COM2", Concat(c.second_text, number));
+            if (!c.packet.empty()) pc.Receive("COM1", Concat(c.packet, number));
+        }
+        std::vector<int> rows;
+        for (int row = 1; row <= 20; ++row) {
+            if (pc.Row(row).starts_with("WARNING") || pc.Row(row).starts_with("ERROR")) rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.warning_rows);
+        EXPECT_THAT(pc.Text(), HasSubstr("HF 12"));
+        if (!c.second_text.empty()) {
+            EXPECT_THAT(pc.Text(), HasSubstr("SECOND 12"));
+        }
+        if (!c.packet.empty()) {
+            EXPECT_THAT(pc.Text(), HasSubstr("PACKET 12"));
+        }
+    }
+}
+
 TEST(MessageFiles, AnotherCanBeChosenAndTheThirdBadOneEndsTheRun) {
     LoggerPc pc;
     pc.drives.WriteLines("CW.RTT", SampleMessageRows(SampleFlagLine(Everyday, ""), {{Item::Qrl, "OTHER▀"}}));
