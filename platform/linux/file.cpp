@@ -1,11 +1,13 @@
 #include "platform/linux/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 #include "platform/linux/descriptor.h"
@@ -85,6 +87,18 @@ public:
             bytes.remove_prefix(static_cast<std::size_t>(count));
             offset += static_cast<std::size_t>(count);
         }
+    }
+
+    /// Waits until no other program appends to the file, and tells whether the name still leads to it: a file that
+    /// was replaced or removed meanwhile would take the bytes with it. A file system without locks is no refusal.
+    bool LockFor(const fs::path& name) const {
+        while (::flock(descriptor_.Number(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat named {};
+        struct stat held {};
+        if (::stat(name.c_str(), &named) != 0) return errno != ENOENT;
+        Check(::fstat(descriptor_.Number(), &held) == 0);
+        return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
     }
 
     bool CutTo(std::size_t size) const { return ::ftruncate(descriptor_.Number(), static_cast<off_t>(size)) == 0; }
@@ -193,7 +207,12 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, bool runnable) {
 }
 
 std::int64_t AppendToFile(const fs::path& path, std::string_view bytes, bool sync) {
-    OpenFile file{path, O_WRONLY | O_CREAT};
+    // Two loggers append to one backup, and neither may write over the other's line or cut it off.
+    std::optional<OpenFile> opened;
+    do {
+        opened.emplace(path, O_WRONLY | O_CREAT);
+    } while (!opened->LockFor(path));
+    OpenFile& file = *opened;
     const std::size_t size = file.Size();
     try {
         file.WriteAt(size, bytes);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
 #include <fstream>
 
 #include "platform/record_file.h"
@@ -107,6 +109,48 @@ TEST(Drives, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(appended, ErrorCode::DiskFull);
     EXPECT_EQ(station.Files(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator{station.drives.CurrentFolder()}, {}), 1);
+}
+
+/// Two loggers append to one backup at once; the second one's disk is full for the second half of its lines, and
+/// each failing append cuts the file back.
+TEST(Drives, AppendsOfTwoProgramsAtOnceLeaveEveryLineWhole) {
+    const Station station;
+    const fs::path backup = station.drives.Resolve("LOGI_BAK.BAK");
+    constexpr int Appends = 2000;
+    const auto line = [](char writer, int number) {
+        return Concat(writer, Right(Concat("000", std::to_string(number)), 4), Blanks(73), CrLf);
+    };
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        std::optional<FullDisk> full_disk;
+        int failed = 0;
+        for (int number = 0; number < Appends; ++number) {
+            if (number == Appends / 2) full_disk.emplace();
+            try {
+                AppendToFile(backup, line('B', number), false);
+            } catch (const PcError&) {
+                ++failed;
+            }
+        }
+        ::_exit(failed == Appends / 2 ? 0 : 1);
+    }
+    for (int number = 0; number < Appends; ++number) AppendToFile(backup, line('A', number), false);
+    int status = 0;
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    std::vector<std::string> expected;
+    for (int number = 0; number < Appends; ++number) expected.push_back(line('A', number));
+    for (int number = 0; number < Appends / 2; ++number) expected.push_back(line('B', number));
+    const std::string found = ReadFile(backup);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < found.size(); start += expected.front().size())
+        lines.push_back(found.substr(start, expected.front().size()));
+    std::ranges::sort(lines);
+    std::ranges::sort(expected);
+    EXPECT_EQ(found.size(), expected.size() * expected.front().size());
+    EXPECT_TRUE(lines == expected) << std::ranges::mismatch(lines, expected).in1 - lines.begin();
 }
 
 TEST(Drives, AReplacedFileKeepsItsAccessRights) {
