@@ -15,9 +15,8 @@ NameFile ScanNameFile(Pc& pc) {
     return names;
 }
 
-std::string IndexNameOf(const StationConfig& config) {
-    const std::optional<char> drive = config.RamDrive();
-    return drive ? Concat(*drive, ':', CallIndexName) : std::string{CallIndexName};
+std::string IndexNameOn(std::optional<char> ram_drive) {
+    return ram_drive ? Concat(*ram_drive, ':', CallIndexName) : std::string{CallIndexName};
 }
 
 /// A number that fills its field gives up its leading blank, not its last digit.
@@ -28,13 +27,22 @@ void SetCounter(LogRow& header, Field field, int number) { header.Set(field, Rig
 CheckedFiles::CheckedFiles(Pc& pc)
     : log(OpenLog(pc.drives, LogFileName, LoggerDemands)), names(ScanNameFile(pc)), prefixes(pc.drives) {}
 
+void HoldCallIndex(Drives& drives, std::optional<char> ram_drive) {
+    if (ram_drive) drives.HoldFolderOf(IndexNameOn(ram_drive));
+}
+
 std::string IndexFullText(std::string_view call) {
     return Concat("ERROR#1008 RAM is full, row=", Printed(HashCall(call).bucket),
                   " Call=", Left(call, qso_row::Call.Width()));
 }
 
 Logbook::Logbook(Pc& pc, const StationConfig& config)
-    : pc_(pc), own_call_(config.own.call), index_name_(IndexNameOf(config)), backup_(pc, config.BackupPath()) {}
+    : pc_(pc),
+      own_call_(config.own.call),
+      index_name_(IndexNameOn(config.RamDrive())),
+      backup_(pc, config.BackupPath()) {
+    HoldCallIndex(pc.drives, config.RamDrive());
+}
 
 // Opening and closing
 

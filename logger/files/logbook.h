@@ -19,6 +19,10 @@ struct CheckedFiles {
     PrefixFile prefixes;
 };
 
+/// Takes the folder of the RAM drive where the working copy of the call index lies, for the rest of the run: two
+/// loggers that worked on one copy would each count the other's calls, and save the other's index into its folder.
+void HoldCallIndex(Drives& drives, std::optional<char> ram_drive);
+
 /// "ERROR#1008 ...", for a call that the index has no room for.
 std::string IndexFullText(std::string_view call);
 inline constexpr int IndexFullColumn = 31;

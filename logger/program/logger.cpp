@@ -34,6 +34,18 @@ constexpr std::string_view DualPortLoadMenu[] = {
 };
 // clang-format on
 
+/// Before the load menu, so that a second logger that would work on the same copy of the call index is refused at
+/// once. The configuration that the run uses is read at the first load, in the folder chosen by then.
+void HoldRamDrive(Drives& drives) {
+    std::optional<std::string> line;
+    try {
+        if (drives.Exists(StationConfigName)) line = ReadConfigurationLine(drives);
+    } catch (const PcError&) {
+        return;  // the first load reports it
+    }
+    if (line) HoldCallIndex(drives, RamDriveIn(*line));
+}
+
 class Run {
 public:
     Run(Pc& pc, LoggerBuild build) : pc_(pc), build_(build), copy_log_(pc), messages_(pc, build) {}
@@ -67,6 +79,7 @@ private:
 };
 
 ExitStatus Run::ToTheEnd() {
+    HoldRamDrive(pc_.drives);
     try {
         FailingWith(0, [this] {
             try {

@@ -65,10 +65,7 @@ int TncBlock::InitialDspMode() const {
     return code > 127 ? NarrowFilter : code;
 }
 
-std::optional<char> StationConfig::RamDrive() const {
-    const char drive = Upper(CharAt(tnc1.header, config_line::RamDrive.first));
-    return drive > 'C' && IsLetter(drive) ? std::optional{drive} : std::nullopt;
-}
+std::optional<char> StationConfig::RamDrive() const { return RamDriveIn(tnc1.header); }
 
 std::string StationConfig::BackupPath() const { return BackupPathIn(tnc1.header); }
 
@@ -118,6 +115,11 @@ std::optional<OwnData> ParseOwnData(std::string_view configuration_line) {
 std::string BackupPathIn(std::string_view configuration_line) {
     const char drive = CharAt(configuration_line, config_line::BackupDrive.first);
     return IsLetter(drive) ? Concat(drive, ':', LogBackupName) : std::string{LogBackupName};
+}
+
+std::optional<char> RamDriveIn(std::string_view configuration_line) {
+    const char drive = Upper(CharAt(configuration_line, config_line::RamDrive.first));
+    return drive > 'C' && IsLetter(drive) ? std::optional{drive} : std::nullopt;
 }
 
 }  // namespace vesk

@@ -104,5 +104,6 @@ std::optional<std::string> ReadConfigurationLine(const Drives& drives);
 std::optional<std::string> OwnCallIn(std::string_view configuration_line);
 std::optional<OwnData> ParseOwnData(std::string_view configuration_line);
 std::string BackupPathIn(std::string_view configuration_line);
+std::optional<char> RamDriveIn(std::string_view configuration_line);
 
 }  // namespace vesk

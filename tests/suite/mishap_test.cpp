@@ -413,6 +413,40 @@ TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
 }
 
+TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
+    const auto use_ram_drive = [&](std::string_view folder, char drive) {
+        const std::string name = Concat(folder, '\\', StationConfigName);
+        Lines lines = drives.ReadLines(name);
+        lines.front().at(config_line::RamDrive.first - 1) = drive;
+        drives.WriteLines(name, lines);
+        drives.MakeFolder(Concat(drive, ":\\"));
+    };
+    use_ram_drive("\\STATION", 'R');
+    use_ram_drive("\\OTHER", 'R');
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+    for (const char* const program : {"VESKO.EXE", "VESKODSP.EXE"}) {
+        StartInOther({DistFolder() / program});
+        EXPECT_TRUE(IsRefused(other, "R:\\")) << program << '\n' << other->Text();
+    }
+
+    // On a RAM drive of its own, the other logger logs beside this one.
+    use_ram_drive("\\OTHER", 'S');
+    StartInOther({DistFolder() / "VESKO.EXE"});
+    ASSERT_TRUE(other->Shows("LOAD-MENU")) << other->Text();
+    other->Type("\r" + F(9));
+    ASSERT_TRUE(other->Shows("Mo CQ")) << other->Text();
+    other->Type("K2BBB\r05\r");
+    ASSERT_TRUE(other->Shows("K2BBB", 6)) << other->Text();
+    other->Type(Alt('q') + "Q");
+    EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
+    EXPECT_FALSE(IsDuplicate("K2BBB"));
+    EXPECT_TRUE(IsDuplicate("K1AAA"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA"));
+}
+
 TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
     const auto device = drives.Home() / "tnc";
     ReplaceFile(drives.Home() / "host.conf", "COM1 = tnc", false);
