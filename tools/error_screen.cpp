@@ -75,12 +75,18 @@ Lines TextOf(const Drives& drives, int entry) {
     const int key_line = 2 + (entry - 1) * (1 + TextLinesPerEntry);
     Lines text{file.begin() + std::min(key_line, Length(file)),
                file.begin() + std::min(key_line + TextLinesPerEntry, Length(file))};
-    for (std::string& line : text) line = WithRealHome(std::move(line), drives);
     if (Length(text) < TextLinesPerEntry) {
         text.emplace_back("ERROR found!. Wrong DIRECTORY ???.  Cannot print details because  VESKERRO.ERR  ");
         text.emplace_back("file is missing.      (For ERROR MUMDER(s) please refer to README.HAM page 17). ");
     }
-    return text;
+    // A long home would wrap a line in the middle of a word, so such a line is broken at its blanks instead.
+    Lines shown;
+    for (std::string& line : text) {
+        for (std::string& part : BrokenAtBlanks(WithRealHome(std::move(line), drives), ScreenColumns)) {
+            shown.push_back(std::move(part));
+        }
+    }
+    return shown;
 }
 
 }  // namespace

@@ -85,13 +85,32 @@ TEST(ErrorScreen, SaysSoWhenItsTextsAreShortOrCutOff) {
     }
 }
 
-TEST(ErrorScreen, NamesTheFolderWhereTheDrivesLie) {
+struct BackupFailureScreen {
+    std::string text;
+    std::string drive_d;  ///< the folder of drive D
+};
+
+/// With the station's home in `parent`, or where test stations lie.
+BackupFailureScreen ShowBackupFailure(const std::string& parent) {
+    if (!parent.empty()) ::setenv("TMPDIR", parent.c_str(), 1);
     ToolsPc pc;
+    ::unsetenv("TMPDIR");
     pc.InstallData("VESKERRO.ERR");
     pc.Vesksub("1018/71/99");
-    const std::string drive_d = pc.drives.Home().lexically_normal().native() + "/D";
-    EXPECT_THAT(pc.Text(), HasSubstr("D is " + drive_d));
-    EXPECT_THAT(pc.Text(), Not(HasSubstr("~/vesk")));
+    return {.text = pc.Text(), .drive_d = pc.drives.Home().lexically_normal().native() + "/D"};
+}
+
+TEST(ErrorScreen, NamesTheFolderWhereTheDrivesLieAndBreaksALongOneAtABlank) {
+    const TemporaryFolder outer;
+    const std::string long_parent = (outer.Path() / "a-home-of-a-long-name").native();
+    std::filesystem::create_directory(long_parent);
+    for (const std::string& parent : {std::string{}, long_parent}) {
+        const BackupFailureScreen shown = ShowBackupFailure(parent);
+        // The folder stands whole at the end of a row, behind "D is" or below it.
+        EXPECT_THAT(shown.text, testing::AnyOf(HasSubstr("D is " + shown.drive_d + "\n"),
+                                               HasSubstr("D is\n" + shown.drive_d + "\n")));
+        EXPECT_THAT(shown.text, Not(HasSubstr("~/vesk")));
+    }
 }
 
 TEST(HostAnswers, AreTidiedAndFiled) {
