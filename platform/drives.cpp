@@ -265,7 +265,11 @@ std::vector<Drives::Path> Drives::FoldersOf(std::string_view name) const {
 }
 
 std::shared_ptr<FolderLock> Drives::Lock(const Path& folder) const {
-    return std::make_shared<FolderLock>(folder, ShownName(folder));
+    std::weak_ptr<FolderLock>& taken = taken_[Canonical(folder)];
+    if (std::shared_ptr<FolderLock> lock = taken.lock()) return lock;
+    auto lock = std::make_shared<FolderLock>(folder, ShownName(folder));
+    taken = lock;
+    return lock;
 }
 
 Drives::Hold Drives::HoldPlace(const Path& folder) const {

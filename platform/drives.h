@@ -100,6 +100,9 @@ private:
     Place place_;
     Hold lock_;                                                ///< the current folder first
     std::map<Path, std::shared_ptr<FolderLock>> other_locks_;  ///< by the folder
+    /// Every lock that some hold keeps, by the folder: a second lock of a folder that this program has would take
+    /// nothing, and the folder would be free once the first one went.
+    mutable std::map<Path, std::weak_ptr<FolderLock>> taken_;
 };
 
 /// The part of a name behind its drive and path.

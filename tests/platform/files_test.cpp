@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/linux/folder_lock.h"
 #include "platform/record_file.h"
 #include "tests/support/test_pc.h"
 
@@ -53,6 +54,47 @@ TEST(Drives, EachDriveHasItsCurrentFolder) {
     const Drives outside{drives.Home(), Drives::PlaceOf(drives.Home(), "/usr")};
     EXPECT_EQ(outside.Resolve("C:A"), "/usr/A");
     EXPECT_EQ(outside.Resolve("\\A"), drives.Home() / "C/A");
+}
+
+/// Whether a program of the suite that is no child of this one would be refused the folder.
+bool IsHeldAgainstOthers(const fs::path& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("VESK_HELD_FOLDERS");
+        try {
+            const FolderLock lock{folder, "it"};
+            ::_exit(0);
+        } catch (const PcError&) {
+            ::_exit(1);
+        }
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(Drives, AFolderStaysHeldWhenTheHoldMovesFromALinkIntoIt) {
+    Station station;
+    Drives& drives = station.drives;
+    drives.Write("LOGI.ASC", "log");
+    drives.MakeFolder("\\OTHER");
+    fs::create_symlink("../STATION/LOGI.ASC", drives.Resolve("\\OTHER\\LOGI.ASC"));
+    const fs::path station_folder = drives.CurrentFolder();
+    const fs::path other = drives.Resolve("\\OTHER");
+
+    drives.ChangeFolder("\\OTHER");
+    drives.HoldFolder();
+    EXPECT_TRUE(IsHeldAgainstOthers(other));
+    EXPECT_TRUE(IsHeldAgainstOthers(station_folder));
+    { const Drives::Hold edited = drives.HoldFoldersOf("LOGI.ASC"); }
+    EXPECT_TRUE(IsHeldAgainstOthers(station_folder));
+
+    // A CD of the DOS menu from the folder of the link into the folder of the log.
+    drives.ChangeFolder("\\STATION");
+    EXPECT_TRUE(IsHeldAgainstOthers(station_folder));
+    EXPECT_FALSE(IsHeldAgainstOthers(other));
+    drives.ChangeFolder("\\OTHER");
+    EXPECT_TRUE(IsHeldAgainstOthers(station_folder));
+    EXPECT_TRUE(IsHeldAgainstOthers(other));
 }
 
 TEST(Drives, ALongFileCanBeReadInPieces) {
