@@ -78,6 +78,8 @@ void ConfirmFiles(Pc& pc, const Files& files) {
     if (pc.drives.SameFile(files.input, files.output)) throw Halt{{"The output file must not be the input file"}};
     if (IsWorkingLog(pc.drives, files.output)) throw Halt{{"The output file must not be LOGI.ASC"}};
     if (pc.drives.TestLength(files.input) < ShortestInput) throw Halt{{files.input + " is missing or too short"}};
+    // The output may be a link to a log that a logger has.
+    pc.drives.HoldFolderOf(files.output);
 }
 
 void ExportAdif(Pc& pc, const std::string& own_call) {

@@ -269,6 +269,11 @@ TEST_F(KilledRescore, EachFileIsAsItWasOrWhollyRescored) {
 }
 
 TEST_F(Mishap, NoProgramInAnotherFolderRewritesTheLogWhileTheLoggerLogs) {
+    // A link elsewhere that has another name than the log's.
+    drives.MakeFolder("\\LINKS");
+    std::filesystem::create_symlink("../STATION/LOGI.ASC", drives.Resolve("\\LINKS\\IMPORT.ASC"));
+    const std::string record = "<CALL:5>K9ZZZ <QSO_DATE:8>20240101 <TIME_ON:4>1200 <BAND:3>20m <MODE:4>RTTY <EOR>\n";
+    drives.Write("\\LINKS\\IN.ADI", Concat("<EOH>\n", record, record));
     drives.MakeFolder("\\OTHER");
     WriteLog(drives, "20", {}, 600, "\\OTHER\\LOGI.ASC");
     const std::string other_log = drives.Read("\\OTHER\\LOGI.ASC");
@@ -287,9 +292,12 @@ TEST_F(Mishap, NoProgramInAnotherFolderRewritesTheLogWhileTheLoggerLogs) {
     const struct {
         std::string_view program, tail, keys;
     } rewriters[] = {
-        {"VESKSUB.EXE", "QSL", "W\\STATION\\LOGI.ASC\r"},         {"VESKSUB.EXE", "POINTERS", "\\STATION\\LOGI.ASC\r"},
-        {"VESKSUB.EXE", "POINTERS", "\r\\STATION\\PREFIX.ASC\r"}, {"VESKUTIL.EXE", "ADD", "\\STATION\\LOGI.ASC\r"},
+        {"VESKSUB.EXE", "QSL", "W\\STATION\\LOGI.ASC\r"},
+        {"VESKSUB.EXE", "POINTERS", "\\STATION\\LOGI.ASC\r"},
+        {"VESKSUB.EXE", "POINTERS", "\r\\STATION\\PREFIX.ASC\r"},
+        {"VESKUTIL.EXE", "ADD", "\\STATION\\LOGI.ASC\r"},
         {"VESKUTIL.EXE", "LO", "\\STATION\\LOGI.ASC\r"},
+        {"VESKHELP.EXE", "AD", "OH2XYZ\rI\r\\LINKS\\IN.ADI\r\\LINKS\\IMPORT.ASC\rY\r"},
     };
     for (const auto& [program, tail, keys] : rewriters) {
         start_in_other(program, tail);
