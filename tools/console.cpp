@@ -1,5 +1,7 @@
 #include "tools/console.h"
 
+#include <tuple>
+
 #include "platform/error.h"
 
 namespace vesk::tools {
@@ -62,9 +64,14 @@ void ShowConfigTitle(Pc& pc) {
 }
 
 void RefuseMistypedName(const Drives& drives, std::string_view name, std::string_view usual) {
-    if (!drives.Exists(name) && !drives.IsFolder(name) && Upper(BaseName(name)) != usual) {
-        throw PcError(ErrorCode::FileNotFound, Trim(name) + ": file not found");
+    if (drives.Exists(name) || drives.IsFolder(name)) return;
+    try {
+        // A loop of links, say, is no missing file, and says what it is.
+        std::ignore = drives.ReadPiece(name, 0, 0);
+    } catch (const PcError& error) {
+        if (error.Code() != ErrorCode::FileNotFound && error.Code() != ErrorCode::PathNotFound) throw;
     }
+    if (Upper(BaseName(name)) != usual) throw PcError(ErrorCode::FileNotFound, Trim(name) + ": file not found");
 }
 
 }  // namespace vesk::tools

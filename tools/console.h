@@ -28,7 +28,7 @@ constexpr int KeyValue(char key) { return IsDigit(key) ? key - '0' : 0; }
 std::string AskOnRow(Pc& pc, int row, std::string_view prompt);
 
 /// A name that was typed and leads to no file is not left behind as an empty one: throws `PcError` naming it. The
-/// usual name is left to the reader, whose error number tells of it.
+/// usual name is left to the reader, whose error number tells of it. A link that goes round in a loop says so.
 void RefuseMistypedName(const Drives& drives, std::string_view name, std::string_view usual);
 
 /// The screen comes back in the normal colours.

@@ -154,13 +154,15 @@ TEST_F(Rescore, ARunThatIsLeftChangesNothing) {
 TEST_F(Rescore, AMissingOrDamagedFileIsNamedAndNothingChanges) {
     const struct {
         std::string_view file;
-        int line;  ///< 0: the file is missing
+        int line;  ///< 0: the file is missing, -1: it is a link to itself
         std::string text;
         std::string_view keys, message;
     } cases[] = {
         {"LOGI.ASC", 0, "", "\r", "==> 1002\n"},
         {"NOSUCH.ASC", 0, "", "nosuch.asc\r", "ERROR 53: nosuch.asc: file not found"},
         {"NOSUCH.ARR", 0, "", "\rnosuch.arr\r", "ERROR 53: nosuch.arr: file not found"},
+        {"LOGI.ASC", -1, "", "\r", "LOGI.ASC: Too many levels of symbolic links"},
+        {"LOOP.ASC", -1, "", "LOOP.ASC\r", "LOOP.ASC: Too many levels of symbolic links"},
         {"LOGI.ASC", 1, LeftJustified(" 2      Z0", 77) + '*', "\r", "==> 1001\n"},
         {"LOGI.ASC", 3, Blanks(78), "\r", "==> 1002 0 3\n"},
         {"PREFIX.ASC", 7, Blanks(78), "\r\r", "==> 1004\n"},
@@ -175,14 +177,16 @@ TEST_F(Rescore, AMissingOrDamagedFileIsNamedAndNothingChanges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Work("A0", "DC", MixedQsos);
-        if (c.line == 0) pc.drives.Remove(c.file);
-        if (c.line != 0) pc.ReplaceLine(c.file, c.line, c.text);
+        if (c.line <= 0) pc.drives.Remove(c.file);
+        if (c.line > 0) pc.ReplaceLine(c.file, c.line, c.text);
         const auto before = pc.Files();
+        if (c.line < 0) std::filesystem::create_symlink(c.file, pc.drives.Resolve(c.file));
         pc.Vesksub("POI", c.keys);
         EXPECT_THAT(pc.Text(), HasSubstr(c.message));
         ASSERT_FALSE(pc.HasEnded()) << "the paperwork menu would draw over the message";
         pc.Type("\r");
         EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        if (c.line < 0) std::filesystem::remove(pc.drives.Resolve(c.file));
         EXPECT_TRUE(pc.Files() == before);
     }
 }
