@@ -15,7 +15,7 @@ public:
     /// In the order of their rows. A line of a kind takes the place of the one before it.
     enum class Kind { BackupFailed, BackupTooLong, NameFileFull };
 
-    static constexpr Duration ShortestStand{10'000};
+    static constexpr Duration ShortestStand = std::chrono::seconds{10};
 
     void Show(Kind kind, std::string text, Duration now);
     void NoteQsoLogged();
