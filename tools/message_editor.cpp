@@ -100,14 +100,16 @@ void ShowMacroKeyLegend(Screen& screen) {
 struct PlacedGroup {
     RowGroup group;
     std::vector<int> file_rows;
+    int marked_row = 0;  ///< the first row of a page, which the logger shows the call over; 0 for none
 };
 
 std::vector<PlacedGroup> Place(const MessageWorkFile& file, View view) {
     std::vector<PlacedGroup> placed;
     for (const RowGroup& group : view.groups) {
-        std::vector<int>& rows = placed.emplace_back(PlacedGroup{group, {}}).file_rows;
+        PlacedGroup& rows = placed.emplace_back(PlacedGroup{group, {}});
         for (int row = group.file_row; row < group.file_row + group.count; ++row) {
-            rows.push_back(view.placing == Placing::AsRead ? file.RowAsRead(row) : row);
+            rows.file_rows.push_back(view.placing == Placing::AsRead ? file.RowAsRead(row) : row);
+            if (file.IsFirstRowOfPage(rows.file_rows.back())) rows.marked_row = rows.file_rows.back();
         }
     }
     return placed;
@@ -126,7 +128,7 @@ void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const PlacedGroup
     for (const int row : placed.file_rows) {
         screen.PrintAt(screen_row, 1, file.Row(row), colour::Bright);
         // There the logger shows the call and the name, and the save cuts them off.
-        if (file.IsFirstRowOfPage(row)) {
+        if (row == placed.marked_row) {
             screen.PrintAt(screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
         }
         ++screen_row;
@@ -136,10 +138,22 @@ void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const PlacedGroup
     }
 }
 
+void ShowView(Screen& screen, MessageWorkFile& file, const std::vector<PlacedGroup>& view) {
+    for (const PlacedGroup& group : view) {
+        ShowRowGroup(screen, file, group);
+        if (group.group.count == PageRows) file.ShowPage(group.group.file_row);
+    }
+}
+
 void WriteViewRows(const Screen& screen, const std::vector<PlacedGroup>& view, MessageWorkFile& file) {
-    for (const auto& [group, file_rows] : view) {
+    for (const auto& [group, file_rows, marked_row] : view) {
         int screen_row = group.screen_row;
-        for (const int row : file_rows) file.Put(row, screen.TextAt(screen_row++, 1, MessageColumns));
+        for (const int row : file_rows) {
+            std::string text = screen.TextAt(screen_row++, 1, MessageColumns);
+            // The mark is drawn over the row; behind it the row keeps what it holds.
+            if (row == marked_row) text = Left(text, ReservedColumn - 1) + Mid(file.Row(row), ReservedColumn);
+            file.Put(row, text);
+        }
     }
 }
 
@@ -237,16 +251,48 @@ std::optional<View> ShowEditorMenu(Pc& pc, const MessageWorkFile& file) {
     return number >= 1 && number <= Length(Views) ? std::optional{Views[number - 1]} : std::nullopt;
 }
 
+/// "row 51" or "rows 51 65".
+std::string RowsNamed(const std::vector<int>& rows) {
+    std::string named = rows.size() == 1 ? "row" : "rows";
+    for (const int row : rows) named += Concat(" ", std::to_string(row));
+    return named;
+}
+
+/// A comment row made or unmade in views 1-3 moves the pages: before the save cuts a row that the operator never saw
+/// marked, or keeps the text that a mark hid, the editor says so and offers the pages as the logger will read them.
+std::optional<View> WarnOfMovedPages(Pc& pc, const MessageWorkFile& file) {
+    const MovedPages moved = file.PagesMovedSinceShown();
+    if (!moved.Moved()) return std::nullopt;
+    Screen& screen = pc.screen;
+    screen.MoveTo(20, 1);
+    screen.PrintLine("The pages have moved since views 4 and 5 showed them:", colour::Warning);
+    if (!moved.cut.empty()) {
+        screen.PrintLine(Concat("  saving cuts ", RowsNamed(moved.cut), " at column 54, under the call and name"),
+                         colour::Warning);
+    }
+    if (!moved.unhidden.empty()) {
+        screen.PrintLine(
+            Concat("  saving keeps ", RowsNamed(moved.unhidden), " whole, with the text that the mark hid"),
+            colour::Warning);
+    }
+    screen.PrintLine("  4 or 5...See the pages as the logger reads them    Enter....Save", colour::Normal);
+    const int number = KeyValue(PromptOneKey(pc, EditorHelp));
+    return number == 4 || number == 5 ? std::optional{Views[number - 1]} : std::nullopt;
+}
+
 }  // namespace
 
 void EditMessageFile(Pc& pc, std::string_view offered_name) {
     MessageWorkFile file = LoadMessageFile(pc, offered_name);
     ScreenEditor editor{pc};
-    while (const std::optional<View> view = ShowEditorMenu(pc, file)) {
+    for (;;) {
+        std::optional<View> view = ShowEditorMenu(pc, file);
+        if (!view) view = WarnOfMovedPages(pc, file);
+        if (!view) break;
         pc.screen.Clear();
         ShowMacroKeyLegend(pc.screen);
         const std::vector<PlacedGroup> placed = Place(file, *view);
-        for (const PlacedGroup& group : placed) ShowRowGroup(pc.screen, file, group);
+        ShowView(pc.screen, file, placed);
         editor.EditBufferScreen(*view);
         WriteViewRows(pc.screen, placed, file);
     }

@@ -34,6 +34,8 @@ void CheckEndCharacter(Pc& pc, int number, std::string_view row) {
     pc.keyboard.ReadLine("Enter key !");
 }
 
+bool IsAmong(const std::array<int, 2>& rows, int number) { return std::ranges::find(rows, number) != rows.end(); }
+
 }  // namespace
 
 MessageWorkFile::MessageWorkFile(const Drives& drives, std::string message_file_name)
@@ -42,6 +44,7 @@ MessageWorkFile::MessageWorkFile(const Drives& drives, std::string message_file_
     if (Length(rows_) < FewestRows) throw SuiteError{ErrorNumber::MessageFileDamaged};
     for (std::string& row : rows_) row = LeftJustified(row, MessageColumns);
     HoldThePages();
+    shown_first_rows_ = FirstRowsOfPages();
     drives_.WriteLines(MessageWorkFileName, rows_);
 }
 
@@ -73,8 +76,28 @@ int MessageWorkFile::RowAsRead(int number) const {
     return number <= ItemCount ? RowOfItem(Item{number}) : RowOfItem(Item::LogTitle) + number - ItemCount;
 }
 
-bool MessageWorkFile::IsFirstRowOfPage(int number) const {
-    return number == RowAsRead(FirstRowOfPage1) || number == RowAsRead(FirstRowOfPage2);
+std::array<int, 2> MessageWorkFile::FirstRowsOfPages() const {
+    return {RowAsRead(FirstRowOfPage1), RowAsRead(FirstRowOfPage2)};
+}
+
+bool MessageWorkFile::IsFirstRowOfPage(int number) const { return IsAmong(FirstRowsOfPages(), number); }
+
+void MessageWorkFile::ShowPage(int first_row) {
+    shown_first_rows_.at(first_row == FirstRowOfPage1 ? 0 : 1) = RowAsRead(first_row);
+}
+
+bool MessageWorkFile::HasTextFromReservedColumn(int number) const { return !IsBlank(Mid(Row(number), ReservedColumn)); }
+
+MovedPages MessageWorkFile::PagesMovedSinceShown() const {
+    const std::array<int, 2> now = FirstRowsOfPages();
+    MovedPages moved;
+    for (const int row : now) {
+        if (!IsAmong(shown_first_rows_, row) && HasTextFromReservedColumn(row)) moved.cut.push_back(row);
+    }
+    for (const int row : shown_first_rows_) {
+        if (!IsAmong(now, row) && HasTextFromReservedColumn(row)) moved.unhidden.push_back(row);
+    }
+    return moved;
 }
 
 Lines MessageWorkFile::RowsToSave() const {

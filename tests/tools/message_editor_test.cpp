@@ -4,6 +4,12 @@
 namespace vesk::test {
 namespace {
 
+/// A page row with text behind the columns that the logger shows the call and the name in.
+std::string PageRowWithTail(int page, int row) {
+    return Concat(LeftJustified(Concat("PAGE", NumText(page), " ROW", NumText(row)), tools::ReservedColumn), "TAIL",
+                  ZeroPadded(100 * page + row, 3), Repeat('-', 16), "END");
+}
+
 class MessageEditor : public testing::Test {
 protected:
     MessageEditor() { pc.drives.WriteLines("CW.0", SampleMessageRows(SampleFlagLine("20", "D"))); }
@@ -166,18 +172,13 @@ TEST_F(MessageEditor, CommentRowsCostNoRulesAndNoPages) {
 }
 
 TEST_F(MessageEditor, BothEditorsCutTheRowsThatTheLoggerShowsTheCallOverAndTheViewsMarkThem) {
-    // Each page row has text behind the columns that the logger shows the call and the name in.
-    const auto page_row = [](int page, int row) {
-        return Concat(LeftJustified(Concat("PAGE", NumText(page), " ROW", NumText(row)), tools::ReservedColumn), "TAIL",
-                      ZeroPadded(100 * page + row, 3), Repeat('-', 16), "END");
-    };
     for (const int comments : {0, 1, 13, 14, 25}) {
         SCOPED_TRACE(comments);
         Lines rows = SampleMessageRows(SampleFlagLine("20", ",,,,,D,"));
         rows.insert(rows.begin() + 1, static_cast<std::size_t>(comments), "*");
         const int first = FirstRowOfPage1 + comments;
         for (int row = 0; row < 2 * PageRows; ++row) {
-            rows.at(first + row - 1) = page_row(row / PageRows + 1, row % PageRows + 1);
+            rows.at(first + row - 1) = PageRowWithTail(row / PageRows + 1, row % PageRows + 1);
         }
         pc.drives.WriteLines("CW.0", rows);
         const MessageFile before = LoadMessageLines(pc.drives, "CW.0", LoggerBuild::Vesko);
@@ -221,6 +222,78 @@ TEST_F(MessageEditor, BothEditorsCutTheRowsThatTheLoggerShowsTheCallOverAndTheVi
             expected.at(edited) = TrimRight(rows.at(edited));
         }
         EXPECT_EQ(pc.drives.ReadLines("CW.0"), expected);
+    }
+}
+
+// Turning view 1's first row into a comment, or a comment there into a message, moves the pages by a row, and the
+// rows that the save cuts with them.
+TEST_F(MessageEditor, SavesThePagesOnlyAsTheViewsShowedThem) {
+    const std::string typed = LeftJustified("TNX FOR THE QSO", 66) + "73 AND GOOD DX";
+    const auto named = [](int first, int second) { return Concat(std::to_string(first), ' ', std::to_string(second)); };
+    for (const int comments : {0, 1, 13, 14, 25}) {
+        SCOPED_TRACE(comments);
+        Lines rows = SampleMessageRows(SampleFlagLine("20", ",,,,,D,"),
+                                       {{Item::LogTitle, Concat("Nr..----▀", Blanks(30), "Heading of the exchange")}});
+        rows.insert(rows.begin() + 1, static_cast<std::size_t>(comments), "*");
+        const int first = FirstRowOfPage1 + comments;
+        for (int row = 0; row < 2 * PageRows; ++row) {
+            rows.at(first + row - 1) = PageRowWithTail(row / PageRows + 1, row % PageRows + 1);
+        }
+        // Below two comment rows or more, row 3 is one of them.
+        const bool makes_a_message = comments >= 2;
+        const auto type_a_page_row_and_turn_row_3 = [&] {
+            pc.drives.WriteLines("CW.0", rows);
+            pc.Vesksub("BUFFER", "\r4");
+            pc.Press(Scan::Down, 7);
+            pc.Press(Scan::Left, 9);
+            pc.Type(typed + "\r1");
+            pc.Press(Scan::Up, 4);
+            pc.Press(Scan::Left, 9);
+            if (makes_a_message) {
+                pc.Type("CQ TEST DE ");
+                for (const Scan key : {Scan::F2, Scan::F2, Scan::F8}) pc.Press(key);
+            } else {
+                pc.Type("*");
+            }
+            pc.Type("\r");
+        };
+        Lines expected = rows;
+        expected.resize(std::max<std::size_t>(expected.size(), 75), "/* --EOF--");
+        expected.at(first + PageRows - 2) = typed;
+        expected.at(2) = makes_a_message ? FromUtf8("CQ TEST DE ┐┐▀") : "*" + Mid(expected.at(2), 2);
+        const auto as_saved = [&](Lines saved, int moved) {
+            for (const int first_of_page : {first + moved, first + PageRows + moved}) {
+                saved.at(first_of_page - 1).resize(tools::ReservedColumn);
+            }
+            for (std::string& row : saved) row = TrimRight(row);
+            return saved;
+        };
+
+        // Made and unmade: the pages stand where views 4 and 5 showed them.
+        type_a_page_row_and_turn_row_3();
+        pc.Type("1");
+        pc.Press(Scan::Up, 4);
+        pc.Press(Scan::Left, 9);
+        pc.Type(makes_a_message ? "*\r\r\r" : "I\r\r\r");
+        Lines unmade = expected;
+        unmade.at(2) = makes_a_message ? "*" + Mid(expected.at(2), 2) : rows.at(2);
+        EXPECT_EQ(pc.drives.ReadLines("CW.0"), as_saved(unmade, 0));
+
+        // Moved: nothing is saved before the operator is told, and the pages are shown as the logger reads them.
+        type_a_page_row_and_turn_row_3();
+        const std::string before = pc.drives.Read("CW.0");
+        pc.Type("\r");
+        const int moved = makes_a_message ? -1 : +1;
+        EXPECT_THAT(pc.Text(), HasSubstr(Concat("saving cuts rows ", named(first + moved, first + PageRows + moved),
+                                                " at column 54")));
+        EXPECT_THAT(pc.Text(), HasSubstr(Concat("saving keeps rows ", named(first, first + PageRows), " whole")));
+        EXPECT_EQ(pc.drives.Read("CW.0"), before);
+        pc.Type("4");
+        EXPECT_THAT(pc.Row(1), EndsWith(Concat("(ROWs ", std::to_string(first + moved), '-',
+                                               std::to_string(first + moved + PageRows - 1), ')')));
+        EXPECT_THAT(pc.Row(2), HasSubstr("Reserved for Call/Name"));
+        pc.Type("\r5\r\r\r");
+        EXPECT_EQ(pc.drives.ReadLines("CW.0"), as_saved(expected, moved));
     }
 }
 
