@@ -50,6 +50,7 @@ bool EntryLine::EditExchange() {
             qso_.progress.exchange_taken = true;
             return true;
         }
+        if (key.action == Action::MoveEditedQso) MoveEditedQso();
         MoveCursor(key.action);
         if (key.character) TypeKey(*key.character);
     }
@@ -61,6 +62,17 @@ void EntryLine::MoveCursor(Action arrow) {
     if (arrow != Action::CursorRight) return;
     if (column_ == BarBehindCall) return qso_screen_.ShowEnterHint();
     ++column_;
+}
+
+/// A band or mode chosen just before the edit may have been meant for the last QSO. A second Alt-B takes it back.
+void EntryLine::MoveEditedQso() {
+    const LogRow& own = *qso_.progress.edited;
+    if (InBandAndMode(own, tncs_.Settings().band, tncs_.Mode()) == own) return screen_.Beep();
+    qso_.progress.edit_moved = !qso_.progress.edit_moved;
+    const Score preview = logbook_.PreviewLastQso(Row());
+    qso_.progress.earlier = preview.index;  // a duplicate on the other band
+    qso_screen_.ShowPreview(preview);
+    qso_screen_.ShowFields();
 }
 
 void EntryLine::TypeKey(char key) {
@@ -99,15 +111,11 @@ void EntryLine::CaptureCall() {
 
 LogRow EntryLine::Row() const {
     const auto typed = [this](Field field) { return screen_.TextAt(entry_line::Row, field.first, field.Width()); };
-    LogRow row = qso_.progress.edited.value_or(LogRow{});
+    LogRow row = qso_.Placed(qso_.progress.edited.value_or(LogRow{}), tncs_.Settings().band, tncs_.Mode());
     if (!qso_.progress.edited) {
         row.Set(qso_row::Date, qso_.start.ddmmyy);
         row.Set(qso_row::StartTime, qso_.start.hhmm);
     }
-    // An edited QSO takes these too: that is how a forgotten change of band or mode is put right.
-    row.Set(qso_row::RstSent, tncs_.Mode().rst_sent);
-    row.Set(qso_row::BandDigit, Digit(tncs_.Settings().band));
-    row.Set(qso_row::ModeDigit, Digit(tncs_.Mode().LogMode()));
     SetFullCall(row, qso_.call);
     row.Set(qso_row::RstReceived, LeadingRun(typed(RstReceived), LowestCallCharacter));
     row.Set(qso_row::Exchange, typed(Exchange));

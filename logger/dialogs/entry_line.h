@@ -26,6 +26,7 @@ public:
 
 private:
     void MoveCursor(Action arrow);
+    void MoveEditedQso();
     void TypeKey(char key);
     void LeaveField();
     std::string TypedCall() const;

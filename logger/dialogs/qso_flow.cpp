@@ -176,7 +176,7 @@ void QsoFlow::EditLastQso() {
     qso_.progress.edited = row;
     qso_.call = FullCall(row);
     qso_.name = logbook_.Names().LookUpName(qso_.call);
-    qso_.countries = logbook_.Scoring().LookUpPrefix(qso_.call, tncs_.Settings().band);
+    qso_.countries = logbook_.Scoring().LookUpPrefix(qso_.call, BandOf(row));
     qso_screen_.ShowEditedQso(row);
     if (entry_.EditExchange()) {
         logbook_.ReplaceLastQso(FinishedRow());

@@ -65,7 +65,9 @@ void QsoKeys::PickUpWord(Position pointer) {
 Keystroke QsoKeys::Dispatch(BarKey key) {
     const Route route = actions_.RouteOf(key);
     const Action action = route.action;
-    if (action == Action::CursorLeft || action == Action::CursorRight) return {.action = action};
+    if (action == Action::CursorLeft || action == Action::CursorRight || action == Action::MoveEditedQso) {
+        return {.action = action};
+    }
     if (action == Action::EditLastQso && qso_.IsIdle() && logbook_.Log().QsoCount() > 0) {
         return {.action = action, .rr = route.rr};
     }

@@ -10,7 +10,7 @@ namespace vesk::logger {
 /// What is left for a loop of the QSO screen to do about a key.
 struct Keystroke {
     std::optional<char> character = std::nullopt;
-    Action action = Action::None;  ///< an arrow, or the edit of the last QSO
+    Action action = Action::None;  ///< an arrow, or the edit of the last QSO, or Alt-B within it
     int rr = 0;                    ///< names the action's key in an error line
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int KeysInGroup = 12;
 constexpr BarKey WithoutFunction{KeyGroup::Commands, 10};
+constexpr BarKey BandKey{KeyGroup::Commands, 12};
 
 struct LetterKey {
     Scan scan;
@@ -56,7 +57,7 @@ bool IsOneOf(BarKey key, std::initializer_list<int> numbers) { return std::range
 Action In(const Table& table, BarKey key) { return table.at(static_cast<std::size_t>(key.number - 1)); }
 
 bool IsArrow(BarKey key) { return key.group == KeyGroup::Commands && IsOneOf(key, {1, 2, 3, 4}); }
-bool PassesDuringEdit(BarKey key) { return key == BarKey{KeyGroup::Modes, 1} || IsArrow(key); }
+bool PassesDuringEdit(BarKey key) { return key == BarKey{KeyGroup::Modes, 1} || key == BandKey || IsArrow(key); }
 
 Route TerminalRoute(BarKey key, KeyContext context) {
     Route route{.ends_qtc_session = context.qtc_session && !IsUpper(key) && IsOneOf(key, {2, 5, 9}),
@@ -99,6 +100,8 @@ Route RouteKey(BarKey key, KeyContext context) {
         route = TerminalRoute(key, context);
     } else if (IsOnBar(key)) {
         route.action = In(IsUpper(key) ? QsoUpper : QsoLower, key);
+    } else if (context.editing_last_qso && key == BandKey) {
+        route.action = MoveEditedQso;
     } else {
         route.action = In(key.group == KeyGroup::Modes ? ModeTable : CommandTable, key);
         route.redraws_terminal = !IsArrow(key);

@@ -27,7 +27,7 @@ enum class Action {
     // On the QSO screen
     OpenTerminal, CycleLayout, Seek, CqOrMessage, QrlOrMessage, QrzOrMessage, ToggleCqCall, CycleLength, Msg3, Msg4,
     EditLastQso, ToggleDupeCheck, ToggleTransmit, CqOnOtherTnc, StepRst, Score, Statistics,
-    EnterNextCall, TakeNextCall, ClusterScreen, BandMenu,
+    EnterNextCall, TakeNextCall, ClusterScreen, BandMenu, MoveEditedQso,
     // On the terminal screens
     LeaveTerminal, CycleRoll, StartQtcs, SwitchPage, InsertWorkedCall, InsertNextCall, DosMenu, ChangeQtcGroup,
     Xmit, Over, SecondOver,

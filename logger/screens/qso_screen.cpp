@@ -19,9 +19,26 @@ constexpr int SettingsColumn = 68;
 constexpr int CountryRows = 4;
 constexpr int CountryNameWidth = 17;
 constexpr Field NewMark{50, 52};
+// Where the edit of the last QSO shows its band and mode: under those of the log rows.
+constexpr int MoveKeyColumn = 65;
+constexpr Field EditedPlace{71, 80};
 
 std::string_view BandLabel(Band band) {
     return "  1 3½  7 14 10 21 28 18 24 50"_cp.substr(3 * static_cast<std::size_t>(band), 3);
+}
+
+/// In the order of the mode digits 1-8.
+constexpr std::array<std::string_view, 8> ModeNames = {"CW",    "SSB",    "PSK31", "RTTY",
+                                                       "AMTOR", "PACTOR", "G-TOR", "HELL"};
+
+/// The band and mode of a row, as the operator chose them.
+std::string PlaceLabel(const LogRow& row) {
+    const char band = row.At(qso_row::BandDigit);
+    const char mode = row.At(qso_row::ModeDigit);
+    const std::optional<Band> known_band = BandOfDigit(band);
+    const std::optional<Mode> known_mode = ModeOfDigit(mode);
+    return Concat(known_band ? BandLabel(*known_band) : Concat("  ", band), ' ',
+                  known_mode ? ModeNames.at(static_cast<std::size_t>(*known_mode) - 1) : std::string{mode});
 }
 
 std::string_view LengthLabel(MessageLength length) {
@@ -110,7 +127,8 @@ void QsoScreen::DrawEmptyEntryLine() {
 void QsoScreen::ShowFields() {
     ShowStationFields();
     ShowFKeyBarFields();
-    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first, tncs_.Mode().rst_sent, Normal);
+    const std::string rst_sent = qso_.progress.edited ? EditedRow()[qso_row::RstSent] : tncs_.Mode().rst_sent;
+    screen_.PrintAt(entry_line::Row, entry_line::RstSent.first, rst_sent, Normal);
     ShowStatusRow();
 }
 
@@ -159,10 +177,22 @@ void QsoScreen::ShowStatusRow() {
     if (progress.edited) {
         screen_.PrintAt(StatusRow, call_column, " type text + Enter = save  or Esc = delete last log ",
                         colour::Warning);
-        return;
+        return ShowEditedPlace();
     }
     if (progress.name_shown && qso_.name) screen_.PrintAt(StatusRow, call_column, *qso_.name, Bright);
     if (progress.earlier.full) screen_.PrintAt(StatusRow, IndexFullColumn, IndexFullText(qso_.call), Normal);
+}
+
+LogRow QsoScreen::EditedRow() const { return qso_.Placed(*qso_.progress.edited, tncs_.Settings().band, tncs_.Mode()); }
+
+/// Where the edited QSO goes, and, while the band or the mode in use is another, the key that moves it there.
+void QsoScreen::ShowEditedPlace() {
+    const LogRow& own = *qso_.progress.edited;
+    if (InBandAndMode(own, tncs_.Settings().band, tncs_.Mode()) != own) {
+        screen_.PrintAt(StatusRow, MoveKeyColumn, "Alt-B", colour::YellowOnGreen);
+    }
+    const Colour colour = qso_.progress.edit_moved ? colour::Warning : Bright;
+    screen_.PrintAt(StatusRow, EditedPlace.first, LeftJustified(PlaceLabel(EditedRow()), EditedPlace.Width()), colour);
 }
 
 void QsoScreen::ShowClock() { screen_.PrintAt(ClockRow, StationColumn, clock_.ClockTime(), Bright); }

@@ -78,6 +78,8 @@ private:
     void ShowStationFields();
     void ShowFKeyBarFields();
     void ShowWarningLine(WarningLines::Kind kind, std::string_view text);
+    LogRow EditedRow() const;
+    void ShowEditedPlace();
 
     Screen& screen_;
     const Clock& clock_;

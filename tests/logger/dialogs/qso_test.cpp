@@ -195,7 +195,7 @@ TEST(AutoCq, RepeatsOverMidnightUntilAKeyIsPressed) {
     EXPECT_EQ(pc.Sent(), "");
 }
 
-TEST(LastQso, AnEditKeepsItsMultipliersAndTimeAndTakesTheBandAndMode) {
+TEST(LastQso, AnEditKeepsItsMultipliersAndTimeAndAltBTakesTheBandAndMode) {
     LoggerPc pc;
     pc.LoadInCqMode();
     pc.Type("K1ABC\r05 NY\r");
@@ -213,9 +213,43 @@ TEST(LastQso, AnEditKeepsItsMultipliersAndTimeAndTakesTheBandAndMode) {
     pc.Type("K1ABC\r05 NY\r");
     EXPECT_EQ(pc.LogRowAt(3)[qso_row::Marks], "Z05 NY  C099");
 
-    pc.PressAll({Scan::AltB, '2', Scan::AltS, Scan::ShiftF2, '\r'});
+    pc.PressAll({Scan::AltB, '2', Scan::AltS, Scan::ShiftF2, Scan::AltB, '\r'});
     EXPECT_EQ(pc.LogRowAt(3).Text(), "14112612361236K1ABC     59     599   522  305 NY             Z05 NY  C099   2*");
     EXPECT_EQ(MarksOf(pc, sample_country::Usa), ",.1.,..,,,");
+}
+
+TEST(LastQso, AnEditKeepsTheBandAndModeOfItsRowAndScoresWithThem) {
+    LoggerPc pc;
+    std::string flags = SampleFlagLine(CqWw, "ZSD");
+    flags.replace(flags.find("1111111111"), 10, "1121111111");  // 7 MHz counts twice
+    pc.SetMessages({{Item::Flags, flags}});
+    pc.LoadInCqMode();
+    pc.PressAll({Scan::AltB, '2'});
+    pc.Type("K1ABC\r05 NY\r");
+    const LogRow logged = pc.LogRowAt(2);
+    EXPECT_EQ(logged[qso_row::Points], " 6");
+
+    // Back on 14 MHz in SSB, the edit shows where the row stays, and where Alt-B would move it.
+    pc.PressAll({Scan::AltB, '3', Scan::AltS, Scan::ShiftF2});
+    EXPECT_THAT(pc.Row(7), StartsWith("NEW CALL-->│K1ABC        │ 599│"));
+    EXPECT_THAT(pc.Row(8), EndsWith(" delete last log Alt-B┴  7 RTTY"));
+    pc.Press(Scan::AltB);
+    EXPECT_THAT(pc.Row(7), StartsWith("NEW CALL-->│K1ABC        │ 59 │"));
+    EXPECT_THAT(pc.Row(8), EndsWith(" delete last log Alt-B┴ 14 SSB"));
+    pc.Press(Scan::AltB);
+    EXPECT_THAT(pc.Row(8), EndsWith(" delete last log Alt-B┴  7 RTTY"));
+    pc.Type("\r");
+    EXPECT_EQ(pc.LogRowAt(2), logged);
+    EXPECT_EQ(MarksOf(pc, sample_country::Usa), ",.1.,..,,,");
+
+    // With the band and mode of the row in use, Alt-B has nothing to move it to, until Alt-W chooses CW.
+    pc.PressAll({Scan::AltB, '2', Scan::AltR, Scan::ShiftF2});
+    pc.TakeBeeps();
+    pc.Press(Scan::AltB);
+    EXPECT_EQ(pc.TakeBeeps(), 1);
+    EXPECT_THAT(pc.Row(8), EndsWith(" delete last log ─────┴  7 RTTY"));
+    pc.PressAll({Scan::AltW, Scan::AltB, '\r'});
+    EXPECT_EQ(pc.LogRowAt(2).Text(), "14112612341234K1ABC     599    599   521  605 NY             Z05 NY  C099   1*");
 }
 
 TEST(LastQso, ADeletedQsoGivesBackAllItAdded) {
