@@ -1,7 +1,6 @@
 #include "tools/late_entry.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <span>
 
@@ -53,10 +52,7 @@ bool IsRealDate(std::string_view ddmmyy) {
     if (!IsDigits(ddmmyy, qso_row::Date.Width())) return false;
     LogRow qso;
     qso.Set(qso_row::Date, ddmmyy);
-    const std::chrono::year_month_day date{std::chrono::year{WholeVal(FullYear(qso))},
-                                           std::chrono::month{static_cast<unsigned>(WholeVal(qso[qso_row::Month]))},
-                                           std::chrono::day{static_cast<unsigned>(WholeVal(qso[qso_row::Day]))}};
-    return date.ok();
+    return CalendarDayOf(qso).has_value();
 }
 
 constexpr Question DateQuestion{15, "Date (ddmmyy)..", IsRealDate, qso_row::Date};

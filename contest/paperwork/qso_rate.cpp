@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace vesk::contest {
@@ -75,11 +76,15 @@ std::vector<const LogRow*> InTimeOrder(const std::vector<LogRow>& qsos) {
     return rows;
 }
 
-/// The time goes on into the next day when the date changes or the clock goes back.
+/// A rest over the end of a month counts the days that the calendar gives. Where a date names no day, the time goes
+/// on into the next day when the date changes or the clock goes back.
 int MinutesBetween(const LogRow& earlier, const LogRow& later) {
     const int minutes = MinuteOfDay(later) - MinuteOfDay(earlier);
-    const int days = WholeVal(later[qso_row::Day]) - WholeVal(earlier[qso_row::Day]);
-    return minutes + MinutesPerDay * (days > 1 ? 2 : days != 0 || minutes < 0 ? 1 : 0);
+    const std::optional<std::chrono::sys_days> from = CalendarDayOf(earlier);
+    const std::optional<std::chrono::sys_days> to = CalendarDayOf(later);
+    const bool next_day = earlier[qso_row::Date] != later[qso_row::Date] || minutes < 0;
+    const int days = from && to ? static_cast<int>((*to - *from).count()) : next_day ? 1 : 0;
+    return minutes + MinutesPerDay * days;
 }
 
 std::string FormatMinutes(int minutes) {

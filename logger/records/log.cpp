@@ -1,5 +1,7 @@
 #include "logger/records/log.h"
 
+#include <algorithm>
+
 #include "logger/records/suite_error.h"
 
 namespace vesk {
@@ -30,6 +32,14 @@ void SetFullCall(LogRow& row, std::string_view call) {
 std::optional<Band> BandOf(const LogRow& row) { return BandOfDigit(row.At(qso_row::BandDigit)); }
 
 std::string FullYear(const LogRow& row) { return (Val(row[qso_row::Year]) > 50 ? "19" : "20") + row[qso_row::Year]; }
+
+std::optional<std::chrono::sys_days> CalendarDayOf(const LogRow& row) {
+    if (!std::ranges::all_of(row[qso_row::Date], IsDigit)) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{WholeVal(FullYear(row))},
+                                           std::chrono::month{static_cast<unsigned>(WholeVal(row[qso_row::Month]))},
+                                           std::chrono::day{static_cast<unsigned>(WholeVal(row[qso_row::Day]))}};
+    return date.ok() ? std::optional{std::chrono::sys_days{date}} : std::nullopt;
+}
 
 bool IsDuplicate(const LogRow& row) { return row[qso_row::CountryPointer] == pointer::Duplicate; }
 

@@ -1,6 +1,7 @@
 // LOGI.ASC: a header row, the QSO rows, and free rows up to the end of the file. QSO number n stands in row n + 1.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,8 @@ void SetFullCall(LogRow& row, std::string_view call);
 std::optional<Band> BandOf(const LogRow& row);
 /// The four-digit year: years above 50 are 19xx.
 std::string FullYear(const LogRow& row);
+/// The day of the calendar that the row's date names; nothing when it names none.
+std::optional<std::chrono::sys_days> CalendarDayOf(const LogRow& row);
 
 bool IsDuplicate(const LogRow& row);
 /// The QTC note without blanks behind it; empty when the row has none.

@@ -246,10 +246,16 @@ TEST(QsoRate, FindsTheRestPeriodsOfEachContest) {
         {Contest::Sartg, Digital, "141000 141100 141005", "1005/00:54", "00:07"},
         {Contest::Sartg, Digital, "151000 151010 141200 141205", "1205/21:54", "00:17"},
         {Contest::Sartg, Digital, "01120010 30112350", "", "00:21"},
+        // Across the end of a month or a year, and gaps of several days, by the calendar
+        {Contest::Wpx, Digital, "29091200 29091210 29092350 01100010 01100020 01101150",
+         "1210/11:39  2350/24:19  0020/11:29", "00:24"},
+        {Contest::Sartg, Digital, "3012251000 0201261000", "1000/71:59", "00:02"},
+        {Contest::Sartg, Digital, "141000 181000", "1000/95:59", "00:02"},
+        {Contest::Sartg, Digital, "2802241000 0103241000", "1000/47:59", "00:02"},
     };
     for (const auto& [contest, mode, day_times, rests, operating] : cases) {
         std::vector<LogRow> qsos;
-        for (const std::string& day_time : Split(day_times)) {  // DDHHMM, or DDMMHHMM
+        for (const std::string& day_time : Split(day_times)) {  // DDHHMM, DDMMHHMM or DDMMYYHHMM
             qsos.push_back(Qso("K1ABC", Mhz14, "", Right(day_time, 4)));
             qsos.back().Set({1, Length(day_time) - 4}, day_time);
         }
