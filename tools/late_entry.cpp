@@ -118,7 +118,7 @@ private:
             const std::string answer = Upper(AskOnRow(pc_, question.row, question.prompt));
             if (answer == "Q") throw Abandoned{};
             if (answer.empty() && question.repeats && log_.file.QsoCount() > 0) {
-                return log_.file.Row(log_.file.NextFreeRow() - 1)[*question.repeats];
+                return log_.file.Row(log_.file.LastQsoRow())[*question.repeats];
             }
             if (question.fits(answer)) return answer;
         }

@@ -25,7 +25,7 @@ void DosMenu::RunDosMenu() {
 
     std::optional<std::string> command = AskCommand();
     if (!command) return;
-    const int last_row = logbook_.LastRow();
+    const int next_free_row = logbook_.Log().NextFreeRow();
     companions_.RunBeforeShellHook();
     const Drives in_working_folder = pc_.drives;
     for (; command; command = AskCommand()) RunCommand(*command);
@@ -36,7 +36,7 @@ void DosMenu::RunDosMenu() {
     companions_.RunAfterShellHook();
     messages_.Reload(logbook_.Log().Header());
     logbook_.ChangeRules(messages_.File().rules);
-    if (logbook_.LastRow() != last_row) throw Failure{{ErrorNumber::LogChanged}};
+    if (logbook_.Log().NextFreeRow() != next_free_row) throw Failure{{ErrorNumber::LogChanged}};
 }
 
 /// Nothing when the operator leaves.

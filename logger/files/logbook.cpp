@@ -65,13 +65,16 @@ void Logbook::Reopen() {
     VoidCheckpoint(pc_.drives);
     const ContestRules rules = Scoring().Rules();
     CheckedFiles files{pc_};
+    files.log.KeepLastQso(Log());
     Take(std::move(files), rules, OpenWpxFile(pc_.drives, rules.contest, ShortestWpxFileForLogger));
     RefillCallIndex();
 }
 
 void Logbook::ReopenLogAndPrefixes() {
     if (!std::exchange(is_open_, false)) return;
-    contents_->log = OpenLog(pc_.drives, LogFileName, LoggerDemands);
+    LogFile log = OpenLog(pc_.drives, LogFileName, LoggerDemands);
+    log.KeepLastQso(Log());
+    contents_->log = std::move(log);
     contents_->scorer.ChangePrefixFile(PrefixFile{pc_.drives});
     is_open_ = true;
 }
@@ -135,6 +138,7 @@ void Logbook::LogQso(const LogRow& qso) {
 /// The backup comes last: whatever becomes of it, the QSO is in the log and counted.
 void Logbook::Count(const Score& score) {
     contents_->scorer.Count(score, LastRow());
+    if (HasQsosBehindLastQso()) RecountQsos();
     contents_->scorer.Save();
     backup_.Append(Log().Row(LastRow()).Text());
 }
@@ -166,10 +170,21 @@ void Logbook::ReplaceLastQso(const LogRow& edited) {
 }
 
 void Logbook::DeleteLastQso() {
+    const bool qsos_behind = HasQsosBehindLastQso();
     TakeBackLastQso();
     contents_->log.DeleteLastQso();
+    if (qsos_behind) RecountQsos();
     contents_->scorer.Save();
     backup_.Append("----QSO DELETED----");
+}
+
+/// Only where a free row stood before QSO rows: filling it takes those rows into the log, and freeing it again leaves
+/// them out, as the next start would find it. The call index and the multipliers then follow the log.
+bool Logbook::HasQsosBehindLastQso() const { return LastRow() != Log().NextFreeRow() - 1; }
+
+void Logbook::RecountQsos() {
+    static_cast<void>(contents_->scorer.RefillCallIndex(Log()));  // a full index leaves them out, as a start does
+    contents_->scorer.RebuildWpxFile(Log());
 }
 
 /// The log may come back to the length that the checkpoint names, with another call in its last row.

@@ -53,7 +53,7 @@ public:
     const Scorer& Scoring() const { return contents_.value().scorer; }
     Contest CurrentContest() const { return Scoring().Rules().contest; }
     bool IsEveryday() const { return CurrentContest() == Contest::Everyday; }
-    int LastRow() const { return Log().NextFreeRow() - 1; }
+    int LastRow() const { return Log().LastQsoRow(); }
     bool IsFull() const;
     /// What the OH contests pass on from one QSO to the next.
     std::string PreviousExchange() const;
@@ -81,6 +81,8 @@ private:
     void Take(CheckedFiles files, const ContestRules& rules, WpxFile multipliers);
     void RefillCallIndex();
     void TakeBackLastQso();
+    bool HasQsosBehindLastQso() const;
+    void RecountQsos();
     void Count(const Score& score);
 
     Pc& pc_;

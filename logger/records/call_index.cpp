@@ -133,7 +133,14 @@ bool CallIndex::AddToCallIndex(const LogRow& qso, int row_number) {
 
 void CallIndex::RemoveLastIndexEntry(const LogRow& qso, int row_number) {
     const int bucket = HashCall(qso[qso_row::Call]).bucket;
-    if (CountOf(bucket) > 0 && RowNumberIn(Entry(bucket, CountOf(bucket) - 1)) == row_number) --CountOf(bucket);
+    int behind = CountOf(bucket);
+    while (behind > 0 && RowNumberIn(Entry(bucket, behind - 1)) != row_number) --behind;
+    if (behind == 0) return;
+    for (; behind < CountOf(bucket); ++behind) {
+        const std::string entry{Entry(bucket, behind)};
+        file_.Put(RecordOf(bucket, behind - 1), entry, OffsetOf(behind - 1) + 1);
+    }
+    --CountOf(bucket);
 }
 
 std::string CallIndex::CheckpointCounts() const {

@@ -45,7 +45,8 @@ public:
     IndexLookup FindInCallIndex(std::string_view call, std::optional<Band> duplicate_band) const;
     /// False when there was no room.
     bool AddToCallIndex(const LogRow& qso, int row_number);
-    /// Takes back the entry added last. A QSO that had found no room has none, and nothing is removed for it.
+    /// Takes back the entry of the last QSO. It is the last one of its bucket unless the QSO filled a free row that
+    /// stood before QSO rows, which were indexed after it. A QSO that had found no room has none.
     void RemoveLastIndexEntry(const LogRow& qso, int row_number);
 
     void Save() { file_.Save(); }

@@ -79,6 +79,14 @@ std::optional<Contest> LogFile::HeaderContest() const {
     return ContestOf(Header().At(header_row::ContestChar), HeaderMode());
 }
 
+int LogFile::LastQsoRow() const {
+    return appended_row_ && *appended_row_ < next_free_row_ ? *appended_row_ : next_free_row_ - 1;
+}
+
+void LogFile::KeepLastQso(const LogFile& before) {
+    if (before.next_free_row_ == next_free_row_) appended_row_ = before.appended_row_;
+}
+
 void LogFile::Put(int number, const LogRow& row) {
     file_.PutLine(number, row.Text());
     if (number < FirstQsoRow) return;
@@ -95,13 +103,14 @@ int LogFile::Append(LogRow row) {
     if (MarkerOf(number) != FreeMarker) throw SuiteError{ErrorNumber::LogFull};
     row.SetNumber(qso_row::QsoNumber, number - 1);
     row.Set(qso_row::Marker, UsedMarker);
+    appended_row_ = number;
     Write(number, row);
     return number;
 }
 
 void LogFile::DeleteLastQso() {
     if (QsoCount() == 0) return;
-    const int number = next_free_row_ - 1;
+    const int number = LastQsoRow();
     LogRow row = Row(number);
     row.Set(qso_row::Date, "-EOF--");
     row.Set(qso_row::Call, "----------");

@@ -124,6 +124,11 @@ public:
     /// The row behind the last QSO. The markers tell it; the header's own figure lags behind between two saves.
     int NextFreeRow() const { return next_free_row_; }
     int QsoCount() const { return next_free_row_ - FirstQsoRow; }
+    /// The row of the QSO written last, or the one before the next free row. A free row that stood before QSO rows
+    /// takes a QSO, and then the next free row lies behind those rows.
+    int LastQsoRow() const;
+    /// After the log was read again: the QSO written last is the last one still, while the log ends where it did.
+    void KeepLastQso(const LogFile& before);
     /// The next free row, when its marker says neither "used" nor "free".
     std::optional<int> DamagedRow() const;
 
@@ -152,6 +157,7 @@ private:
 
     RecordFile file_;
     int next_free_row_ = FirstQsoRow;
+    std::optional<int> appended_row_;
 };
 
 /// What a program asks of a log before it works on it.

@@ -264,7 +264,7 @@ void Scorer::Count(const Score& score, int row_number) {
 }
 
 void Scorer::TakeBackLastQso(const LogFile& log) {
-    const int row_number = log.NextFreeRow() - 1;
+    const int row_number = log.LastQsoRow();
     const LogRow qso = log.Row(row_number);
     index_.RemoveLastIndexEntry(qso, row_number);
     RebuildKeysBefore(log, row_number);

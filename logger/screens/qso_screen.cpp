@@ -142,7 +142,7 @@ void QsoScreen::ShowStationFields() {
     };
     show(1, "Mode...", tncs_.Mode().Name());
     show(2, "Freq......", BandLabel(tncs_.Settings().band));
-    show(3, "QSO Nr...", InPlaces(logbook_.LastRow(), qso_row::QsoNumber.Width()));
+    show(3, "QSO Nr...", InPlaces(logbook_.Log().NextFreeRow() - 1, qso_row::QsoNumber.Width()));
 }
 
 void QsoScreen::ShowFKeyBarFields() {

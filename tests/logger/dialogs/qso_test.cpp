@@ -271,6 +271,47 @@ TEST(LastQso, ADeletedQsoGivesBackAllItAdded) {
     EXPECT_EQ(MarksOf(pc, sample_country::Usa), ",..1,..,,,");
 }
 
+TEST(LastQso, AQsoInAFreeRowBeforeQsoRowsIsKnownByThatRowAndWritesOverNone) {
+    LoggerPc pc;
+    WriteLog(pc.drives, CqWw, {Qso("K1OLD"), Qso("G3ABC", Band::Mhz7), Qso("DL4OLD")});
+    LogFile damaged{pc.drives};
+    LogRow freed = damaged.Row(2);
+    freed.Set(qso_row::Marker, FreeMarker);
+    damaged.Write(2, freed);
+    const LogRow old = pc.LogRowAt(4);
+
+    pc.LoadInCqMode();
+    pc.Type("G3ABC\r14\r");
+    const LogRow logged = pc.LogRowAt(2);
+    EXPECT_EQ(FullCall(logged), "G3ABC");
+    EXPECT_EQ(logged[qso_row::QsoNumber], "   1");
+    EXPECT_EQ(pc.LogRowAt(4), old);
+    EXPECT_EQ(pc.drives.ReadLines(LogBackupName).back(), logged.Text());
+    EXPECT_THAT(pc.Row(6), HasSubstr("│G3ABC "));
+    EXPECT_THAT(pc.Row(3), EndsWith("QSO Nr...   4"));
+
+    // The index has the QSO in its row, and the rows that it took into the log.
+    for (const std::string_view call : {"G3ABC", "DL4OLD"}) {
+        pc.Type(Concat(call, ' '));
+        EXPECT_THAT(pc.Row(6), HasSubstr(Concat("│", call, ' '))) << call;
+        EXPECT_THAT(pc.Row(8), StartsWith("DUPLICATE")) << call;
+        pc.Press(ascii::Esc);
+    }
+
+    // An edit takes the QSO's own entry out of the index, not its QSO on 7 MHz, and then finds no duplicate.
+    pc.PressAll({Scan::ShiftF2, '\r'});
+    EXPECT_EQ(pc.LogRowAt(2), logged);
+    pc.Press(Scan::ShiftF2);
+    EXPECT_THAT(pc.Row(7), HasSubstr("│G3ABC "));
+    pc.Press(ascii::Esc);
+    EXPECT_EQ(pc.LogRowAt(2)[qso_row::Marker], "/");
+    EXPECT_EQ(pc.LogRowAt(4), old);
+    EXPECT_EQ(pc.QsoCount(), 0);
+    pc.Type("K1ABC\r05\r");
+    EXPECT_EQ(FullCall(pc.LogRowAt(2)), "K1ABC");
+    EXPECT_EQ(pc.LogRowAt(4), old);
+}
+
 TEST(Mouse, PicksUpWordsAndWorksTheBar) {
     LoggerPc pc;
     pc.Load();
