@@ -255,7 +255,7 @@ void QsoScreen::ShowBackupNotice(BackupNotice notice) {
                                    "WARNING!! 1016, LOGI_BAK.BAK over 600000 bytes ");
         case BackupNotice::InCurrentFolder:
             return ShowWarningLine(WarningLines::Kind::BackupFailed,
-                                   "WARNING!! 1018, backup drive failed, LOGI_BAK.BAK now in this folder ");
+                                   "WARNING!! 1018, backup drive failed or held, LOGI_BAK.BAK now here ");
         case BackupNotice::NotWritten:
             return ShowWarningLine(WarningLines::Kind::BackupFailed,
                                    "WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder ");

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "platform/linux/descriptor.h"
@@ -21,6 +23,10 @@ namespace fs = std::filesystem;
 
 constexpr mode_t DataMode = 0666;
 constexpr mode_t ProgramMode = 0777;
+/// A program that holds a file may be stopped in the middle of its append, or may be no program of the suite at all:
+/// the operator's keys wait no longer than this for it.
+constexpr auto LongestWaitForLock = std::chrono::seconds{1};
+constexpr auto LockRetryStep = std::chrono::milliseconds{10};
 
 ErrorCode CodeOf(int error_number) {
     switch (error_number) {
@@ -90,9 +96,13 @@ public:
     }
 
     /// Waits until no other program appends to the file, and tells whether the name still leads to it: a file that
-    /// was replaced or removed meanwhile would take the bytes with it. A file system without locks is no refusal.
+    /// was replaced or removed meanwhile would take the bytes with it. A file system without locks is no refusal;
+    /// a file held for longer than a moment is.
     bool LockFor(const fs::path& name) const {
-        while (::flock(descriptor_.Number(), LOCK_EX) != 0 && errno == EINTR) {
+        const auto limit = std::chrono::steady_clock::now() + LongestWaitForLock;
+        while (::flock(descriptor_.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            if (std::chrono::steady_clock::now() >= limit) throw HeldElsewhere();
+            std::this_thread::sleep_for(LockRetryStep);
         }
         struct stat named {};
         struct stat held {};
@@ -102,6 +112,8 @@ public:
     }
 
     bool CutTo(std::size_t size) const { return ::ftruncate(descriptor_.Number(), static_cast<off_t>(size)) == 0; }
+    /// The bytes are in the file, and the next program may append behind them while this one waits for the disk.
+    void Unlock() const { ::flock(descriptor_.Number(), LOCK_UN); }
 
     /// As far as we may and the file system can: a FAT stick has neither owners nor modes.
     void TakeAccessRights(const struct stat& old, bool runnable) const {
@@ -122,6 +134,10 @@ public:
     }
     /// Later failures name this file.
     void ReportAs(const fs::path& path) { path_ = path.filename(); }
+    /// As DOS tells of a file that another program has locked.
+    PcError HeldElsewhere() const {
+        return {ErrorCode::PermissionDenied, Concat(FromUtf8(path_.native()), ": held by another program")};
+    }
 
 private:
     fs::path path_;
@@ -220,6 +236,7 @@ std::int64_t AppendToFile(const fs::path& path, std::string_view bytes, bool syn
         file.CutTo(size);  // half a record would shift all that are appended later
         throw;
     }
+    file.Unlock();
     file.Finish(sync);
     if (sync && size == 0) SyncFolder(path.parent_path());
     return static_cast<std::int64_t>(size + bytes.size());

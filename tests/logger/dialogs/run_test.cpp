@@ -1,7 +1,11 @@
 // Loading, saving and the ways out.
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <filesystem>
 
 #include "logger/records/call_index.h"
+#include "platform/linux/descriptor.h"
 #include "tests/logger/dialogs/logger_pc.h"
 
 namespace vesk::test {
@@ -195,7 +199,7 @@ TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
          0,
          Trouble::DriveGone,
          {},
-         "WARNING!! 1018, backup drive failed, LOGI_BAK.BAK now in this folder",
+         "WARNING!! 1018, backup drive failed or held, LOGI_BAK.BAK now here",
          1},
         {"1018 of both",
          0,
@@ -238,6 +242,45 @@ TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
         if (c.trouble == Trouble::DriveGone) {
             EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G4ZZZ"));
         }
+    }
+}
+
+/// Holds a file as another program may, stopped in the middle of its append.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& path)
+        : file_(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_EQ(::flock(file_.Number(), LOCK_EX), 0);
+    }
+
+private:
+    Descriptor file_;
+};
+
+// The logger waits a moment for the backup drive, and its QSOs then go where those of a failing drive go.
+TEST(Warnings, ABackupHeldByAnotherProgramNeverStopsTheLoggerAndLosesNoLine) {
+    LoggerPc pc;
+    pc.Configure(config_line::BackupDrive, "D");
+    pc.drives.MakeFolder("D:\\");
+    pc.LoadInCqMode();
+    pc.Type("G3AAA\r05\r");
+    {
+        const HeldFile held{pc.drives.Resolve("D:LOGI_BAK.BAK")};
+        pc.Type("G4BBB\r05\r");
+        EXPECT_THAT(pc.Row(6), HasSubstr("G4BBB"));
+        EXPECT_THAT(pc.Row(9), StartsWith("WARNING!! 1018, backup drive failed or held, LOGI_BAK.BAK now here"));
+        pc.Type("G4CCC\r05\r");
+    }
+    pc.Type("G4DDD\r05\r");
+    pc.Quit();
+    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+    const Lines on_drive = pc.drives.ReadLines("D:LOGI_BAK.BAK");
+    const Lines here = pc.drives.ReadLines(LogBackupName);
+    ASSERT_EQ(on_drive.size(), 2);  // the header and G3AAA
+    EXPECT_THAT(on_drive.back(), HasSubstr("G3AAA"));
+    ASSERT_EQ(here.size(), 3);
+    for (std::size_t index = 0; index < here.size(); ++index) {
+        EXPECT_EQ(here[index], pc.LogRowAt(3 + static_cast<int>(index)).Text());
     }
 }
 
