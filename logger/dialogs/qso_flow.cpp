@@ -10,6 +10,7 @@ namespace vesk::logger {
 void QsoFlow::MainLoop() {
     ResetQso();
     qso_screen_.Draw();
+    ShowBackupNotices();  // of the start-up, such as a backup that no place takes
     while (!view_.load_menu_wanted) {
         if (line_.IsEmpty()) qso_.progress.state = QsoState::Idle;
         if (qso_.next_call_queued) {

@@ -7,16 +7,28 @@ namespace vesk::logger {
 // Before the first QSO screen nobody is typing a call, so VESKSUB may explain a warning and wait for a key.
 void LogBackup::Start(const LogRow& header) {
     const Telling telling = Telling::OnVesksubScreen;
-    const auto start = [&] { return StartLogBackup(pc_.drives, path_, header); };
-    if (Attempt(start, telling) > LongestRunningFile) Tell(BackupNotice::TooLong, telling);
+    const auto start = [&](std::string_view path) { return StartLogBackup(pc_.drives, path, header); };
+    const std::optional<std::int64_t> length = Write(start, telling);
+    if (length && *length > LongestRunningFile) Tell(BackupNotice::TooLong, telling);
 }
 
 // After a QSO the operator is typing the next call already: a screen that waited for a key would take its first
 // letter. The QSO screen tells of each trouble once, on a line that waits for nothing.
 void LogBackup::Append(std::string_view line) {
-    const Telling telling = Telling::OnWarningLine;
-    const auto append = [&] { return AppendLogBackup(pc_.drives, path_, line); };
-    if (Attempt(append, telling) > LongestRunningFile) Tell(BackupNotice::TooLong, telling);
+    waiting_.emplace_back(line);
+    WriteWaiting(Telling::OnWarningLine);
+}
+
+void LogBackup::WriteWaitingLines() {
+    if (!waiting_.empty()) WriteWaiting(Telling::OnWarningLine);
+}
+
+void LogBackup::WriteWaiting(Telling telling) {
+    const auto append = [this](std::string_view path) { return AppendLogBackup(pc_.drives, path, waiting_); };
+    const std::optional<std::int64_t> length = Write(append, telling);
+    if (!length) return;
+    waiting_.clear();
+    if (*length > LongestRunningFile) Tell(BackupNotice::TooLong, telling);
 }
 
 void LogBackup::Rescue(std::string_view line) {
@@ -30,27 +42,46 @@ void LogBackup::Rescue(std::string_view line) {
     }
 }
 
-/// The backup's length after the write; 0 when no drive could take it.
-std::int64_t LogBackup::Attempt(const std::function<std::int64_t()>& write, Telling telling) {
+/// The backup's length after the write; none when no place could take it. Each trouble is told once the write is
+/// over, so that the operator learns where the backup is and not only where it failed.
+std::optional<std::int64_t> LogBackup::Write(const Writer& write, Telling telling) {
+    std::optional<std::int64_t> length = TryWrite(write);
+    if (!length && path_ != LogBackupName) {
+        path_ = LogBackupName;  // for the rest of the run
+        left_drive_ = true;
+        length = TryWrite(write);
+    }
+    const bool was_unwritten = std::exchange(unwritten_, !length);
+    if (!length) {
+        if (!was_unwritten) Tell(BackupNotice::NotWritten, telling);
+    } else if (left_drive_ && !told_.contains(BackupNotice::InCurrentFolder)) {
+        Tell(BackupNotice::InCurrentFolder, telling);
+    } else if (was_unwritten) {
+        Tell(BackupNotice::WrittenAgain, telling);
+    }
+    return length;
+}
+
+std::optional<std::int64_t> LogBackup::TryWrite(const Writer& write) const {
     try {
-        return write();
+        return write(path_);
     } catch (const PcError&) {
-        const bool on_backup_drive = path_ != LogBackupName;
-        Tell(on_backup_drive ? BackupNotice::InCurrentFolder : BackupNotice::NotWritten, telling);
-        if (!on_backup_drive) return 0;
-        path_ = LogBackupName;
-        return Attempt(write, telling);
+        return std::nullopt;
     }
 }
 
 void LogBackup::Tell(BackupNotice notice, Telling telling) {
-    if (!told_.insert(notice).second) return;
-    if (telling == Telling::OnWarningLine) {
-        notices_due_.push_back(notice);
-    } else if (notice == BackupNotice::TooLong) {
+    // That no backup is written is told whenever it begins, and stands on the QSO screen until a backup is written.
+    const bool once_a_run = notice == BackupNotice::TooLong || notice == BackupNotice::InCurrentFolder;
+    if (once_a_run && !told_.insert(notice).second) return;
+    if (telling == Telling::OnWarningLine || notice == BackupNotice::NotWritten) notices_due_.push_back(notice);
+    if (telling == Telling::OnWarningLine) return;
+    if (notice == BackupNotice::TooLong) {
         ShowWarning(pc_, ErrorNumber::FileTooLong, "/00/00");
-    } else {
+    } else if (notice == BackupNotice::InCurrentFolder) {
         ShowWarning(pc_, ErrorNumber::BackupFailed, "/71/99");
+    } else if (notice == BackupNotice::NotWritten) {
+        ShowWarning(pc_, ErrorNumber::NoBackup, "/71/99");
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,19 +17,23 @@ namespace vesk::logger {
 /// What the run tells of the backup on a line that waits for no key.
 enum class BackupNotice {
     TooLong,          ///< warning 1016
-    InCurrentFolder,  ///< warning 1018: the backup drive has failed
-    NotWritten,       ///< warning 1018: the current folder has failed too
+    InCurrentFolder,  ///< warning 1018: the backup drive has failed, or another program holds its backup
+    NotWritten,       ///< warning 1019: no place takes the backup; the line stands until one does
+    WrittenAgain,     ///< the lines that waited are in the backup now
 };
 
 /// LOGI_BAK.BAK on the backup drive, or in the current folder once that drive has failed. A failure is a warning.
+/// Lines that no place takes wait, and go in with the next line that one does take.
 class LogBackup {
 public:
     LogBackup(Pc& pc, std::string path) : pc_(pc), path_(std::move(path)) {}
 
     void Start(const LogRow& header);
     void Append(std::string_view line);
+    /// As the files are saved: the last chance for the lines that are waiting.
+    void WriteWaitingLines();
     /// What the appends since the last call have found, each notice once a run and none that the start-up has
-    /// told of already.
+    /// told of already; that no backup is written, each time it begins.
     std::vector<BackupNotice> TakeNotices() { return std::exchange(notices_due_, {}); }
     /// A QSO that the log could not take goes wherever a backup can hold it. It warns of nothing: each warning of
     /// the backup tells the operator that the log is safe, and the run ends with the log's own failure.
@@ -35,12 +41,18 @@ public:
 
 private:
     enum class Telling { OnVesksubScreen, OnWarningLine };
+    using Writer = std::function<std::int64_t(std::string_view path)>;
 
-    std::int64_t Attempt(const std::function<std::int64_t()>& write, Telling telling);
+    std::optional<std::int64_t> Write(const Writer& write, Telling telling);
+    std::optional<std::int64_t> TryWrite(const Writer& write) const;
+    void WriteWaiting(Telling telling);
     void Tell(BackupNotice notice, Telling telling);
 
     Pc& pc_;
     std::string path_;
+    Lines waiting_;  ///< oldest first
+    bool left_drive_ = false;
+    bool unwritten_ = false;  ///< the last write found no place
     std::set<BackupNotice> told_;
     std::vector<BackupNotice> notices_due_;
 };

@@ -104,6 +104,7 @@ void Logbook::ChangeRules(const ContestRules& rules) {
 }
 
 void Logbook::Close(Ending ending) {
+    backup_.WriteWaitingLines();
     if (!std::exchange(is_open_, false)) return;
     CallIndex& index = contents_->scorer.Index();
     contents_->log.StampHeader(pc_.clock.Stamp().hhmm);

@@ -147,4 +147,8 @@ std::int64_t AppendLogBackup(const Drives& drives, std::string_view backup, std:
     return drives.AppendLine(backup, line, Sync::Yes);
 }
 
+std::int64_t AppendLogBackup(const Drives& drives, std::string_view backup, const Lines& lines) {
+    return drives.Append(backup, JoinLines(lines), Sync::Yes);
+}
+
 }  // namespace vesk

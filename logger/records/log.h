@@ -194,5 +194,7 @@ inline constexpr std::int64_t LongestRunningFile = 600'000;
 /// Gives a new log backup the header row as its first line. Both return the backup's length.
 std::int64_t StartLogBackup(const Drives& drives, std::string_view backup, const LogRow& header);
 std::int64_t AppendLogBackup(const Drives& drives, std::string_view backup, std::string_view line);
+/// Lines that have waited for a backup go in together, all of them or none.
+std::int64_t AppendLogBackup(const Drives& drives, std::string_view backup, const Lines& lines);
 
 }  // namespace vesk

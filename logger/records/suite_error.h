@@ -19,6 +19,7 @@ enum class ErrorNumber {
     FileTooLong = 1016,
     ContestMismatch = 1017,
     BackupFailed = 1018,
+    NoBackup = 1019,
     StationConfigDamaged = 1022,
     CtrlCInHostMode = 1023,
     NoQslToPrint = 1032,

@@ -258,13 +258,17 @@ void QsoScreen::ShowBackupNotice(BackupNotice notice) {
                                    "WARNING!! 1018, backup drive failed or held, LOGI_BAK.BAK now here ");
         case BackupNotice::NotWritten:
             return ShowWarningLine(WarningLines::Kind::BackupFailed,
-                                   "WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder ");
+                                   "WARNING!! 1019, no backup: LOGI_BAK.BAK fails on its drive and here ",
+                                   WarningLines::Stand::UntilTakenOff);
+        case BackupNotice::WrittenAgain:
+            if (warnings_.TakeOff(WarningLines::Kind::BackupFailed)) windows_.DrawWindows();
+            return;
     }
 }
 
-void QsoScreen::ShowWarningLine(WarningLines::Kind kind, std::string_view text) {
+void QsoScreen::ShowWarningLine(WarningLines::Kind kind, std::string_view text, WarningLines::Stand stand) {
     screen_.Beep();
-    warnings_.Show(kind, std::string{text}, clock_.Uptime());
+    warnings_.Show(kind, std::string{text}, clock_.Uptime(), stand);
     windows_.DrawWindows();
 }
 

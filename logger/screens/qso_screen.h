@@ -77,7 +77,8 @@ private:
     void DrawEmptyEntryLine();
     void ShowStationFields();
     void ShowFKeyBarFields();
-    void ShowWarningLine(WarningLines::Kind kind, std::string_view text);
+    void ShowWarningLine(WarningLines::Kind kind, std::string_view text,
+                         WarningLines::Stand stand = WarningLines::Stand::AWhile);
     LogRow EditedRow() const;
     void ShowEditedPlace();
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "logger/records/call_index.h"
+#include "logger/screens/warning_lines.h"
 #include "platform/linux/descriptor.h"
 #include "tests/logger/dialogs/logger_pc.h"
 
@@ -161,7 +162,7 @@ TEST(Warnings, NeitherTheBackupNorTheCopyLogStopsTheContest) {
     }
     pc.Type("K1ABC\r05\r");
     EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
-    EXPECT_THAT(pc.Row(9), StartsWith("WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder"));
+    EXPECT_THAT(pc.Row(9), StartsWith("WARNING!! 1019, no backup: LOGI_BAK.BAK fails on its drive and here"));
     EXPECT_THAT(pc.Row(6), HasSubstr("K1ABC"));
     EXPECT_EQ(pc.TakeBeeps(), 1);
     pc.Press(Scan::AltC);
@@ -201,12 +202,12 @@ TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
          {},
          "WARNING!! 1018, backup drive failed or held, LOGI_BAK.BAK now here",
          1},
-        {"1018 of both",
+        {"1019 of both",
          0,
          Trouble::CurrentFolderToo,
          {},
-         "WARNING!! 1018, LOGI_BAK.BAK cannot be written in this folder",
-         2},
+         "WARNING!! 1019, no backup: LOGI_BAK.BAK fails on its drive and here",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +282,34 @@ TEST(Warnings, ABackupHeldByAnotherProgramNeverStopsTheLoggerAndLosesNoLine) {
     ASSERT_EQ(here.size(), 3);
     for (std::size_t index = 0; index < here.size(); ++index) {
         EXPECT_EQ(here[index], pc.LogRowAt(3 + static_cast<int>(index)).Text());
+    }
+}
+
+// The backup drive is gone, and a folder stands in the place of LOGI_BAK.BAK here: the operator is told so once,
+// the warning line stands for as long as no backup is written, and the QSOs that waited go in once a place is mended.
+TEST(Warnings, NoPlaceForTheBackupIsToldAsItIsAndItsLinesWait) {
+    constexpr std::string_view Line = "WARNING!! 1019, no backup";
+    LoggerPc pc;
+    pc.Configure(config_line::BackupDrive, "D");
+    pc.drives.Remove(LogBackupName);
+    pc.drives.MakeFolder(LogBackupName);
+    pc.LoadInCqMode();
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1019/71/99"));
+    EXPECT_THAT(pc.Row(9), StartsWith(Line));
+    for (const std::string_view call : {"G3AAA", "G4BBB", "G4CCC"}) {
+        pc.Type(Concat(call, "\r05\r"));
+        pc.Wait(2 * logger::WarningLines::ShortestStand);
+        EXPECT_THAT(pc.Row(9), StartsWith(Line)) << call;
+    }
+    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+
+    std::filesystem::remove(pc.drives.Resolve(LogBackupName));
+    pc.Type("G4DDD\r05\r");
+    EXPECT_THAT(pc.Text(), Not(HasSubstr(Line)));
+    const Lines backup = pc.drives.ReadLines(LogBackupName);
+    ASSERT_EQ(backup.size(), 4);
+    for (std::size_t index = 0; index < backup.size(); ++index) {
+        EXPECT_EQ(backup[index], pc.LogRowAt(2 + static_cast<int>(index)).Text());
     }
 }
 
