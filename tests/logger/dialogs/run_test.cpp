@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "logger/records/call_index.h"
 #include "logger/screens/warning_lines.h"
@@ -246,12 +247,16 @@ TEST(Warnings, TheBackupsTroublesAreToldOnceAndTakeNoLetterOfTheCallsTypedOn) {
     }
 }
 
-/// Holds a file as another program may, stopped in the middle of its append.
+/// Holds a file as another program may, stopped in the middle of its append, with either kind of lock.
 class HeldFile {
 public:
     explicit HeldFile(const std::filesystem::path& path)
         : file_(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
-        EXPECT_EQ(::flock(file_.Number(), LOCK_EX), 0);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        EXPECT_EQ(::fcntl(file_.Number(), F_OFD_SETLK, &whole), 0);
+        std::ignore = ::flock(file_.Number(), LOCK_EX | LOCK_NB);  // whichever kind the logger waits for
     }
 
 private:
