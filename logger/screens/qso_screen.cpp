@@ -272,6 +272,10 @@ void QsoScreen::ShowWarningLine(WarningLines::Kind kind, std::string_view text, 
     windows_.DrawWindows();
 }
 
+void QsoScreen::ShowWarningLine(WarningLines::Kind kind, std::string_view text) {
+    ShowWarningLine(kind, text, WarningLines::Stand::AWhile);
+}
+
 void QsoScreen::TakeOffOldWarnings() {
     if (warnings_.TakeOffOld(clock_.Uptime())) windows_.DrawWindows();
 }

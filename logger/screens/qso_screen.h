@@ -77,8 +77,8 @@ private:
     void DrawEmptyEntryLine();
     void ShowStationFields();
     void ShowFKeyBarFields();
-    void ShowWarningLine(WarningLines::Kind kind, std::string_view text,
-                         WarningLines::Stand stand = WarningLines::Stand::AWhile);
+    void ShowWarningLine(WarningLines::Kind kind, std::string_view text, WarningLines::Stand stand);
+    void ShowWarningLine(WarningLines::Kind kind, std::string_view text);
     LogRow EditedRow() const;
     void ShowEditedPlace();
 
