@@ -154,6 +154,12 @@ void ImportAdif(Pc& pc, const std::string& own_call) {
     pc.screen.SetColour(colour::Normal);
     pc.screen.PrintLine();
     ShowLeftOut(pc.screen, imported.left_out);
+    if (imported.names_with_lost_letters > 0) {
+        pc.screen.PrintLine(Concat(std::to_string(imported.names_with_lost_letters),
+                                   " name(s) with letters that the log cannot hold: they stand as \"?\""),
+                            colour::Warning);
+        pc.screen.PrintLine();
+    }
     pc.screen.PrintLines({
         "Done TU.  " + files.output + "  updated " + Printed(Length(imported.qsos)) + " lines processed",
         "If this is a contest then run: VESKUTIL INstall and select the contest",

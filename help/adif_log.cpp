@@ -139,39 +139,74 @@ bool IsUtf8(std::string_view text) {
 /// A value as a log row may hold it. Other loggers write names in UTF-8; a value that is no UTF-8 stays in its one byte
 /// a character, whose code page the whole file tells (`CodePageVotes`).
 std::string Cleaned(const std::string& value) {
-    std::string text = IsUtf8(value) ? FromUtf8(value) : value;
+    std::string text = IsUtf8(value) ? NearestFromUtf8(value).text : value;
     std::ranges::replace_if(text, IsControl, ' ');
     return Trim(text);
 }
 
+bool IsAmong(std::u32string_view characters, char32_t character) {
+    return characters.find(character) != std::u32string_view::npos;
+}
+
+/// A letter of a name, also one of the letters with a mark that a name in the Latin alphabet holds.
+bool IsNameLetter(char32_t character) {
+    constexpr char32_t FirstMarked = U'À';
+    constexpr char32_t LastMarked = U'\u024F';
+    constexpr std::u32string_view Signs = U"×÷";
+    if (character < ascii::Delete) return IsLetter(static_cast<char>(character));
+    return character >= FirstMarked && character <= LastMarked && !IsAmong(Signs, character);
+}
+
+/// What a character of a name is odd beside: nothing for a letter, a dash or a no-break space, two letters for a quote
+/// (but for the apostrophe of O’Brien), a letter for any other sign. A byte that the code page leaves unused is odd
+/// anywhere.
+bool IsOddIn(std::u32string_view text, std::size_t at) {
+    constexpr std::u32string_view FreeSigns = U"–—\u00A0";
+    constexpr std::u32string_view Quotes = U"‘‚‛“”„‟«»‹›";
+    constexpr char32_t Unused = U'\uFFFD';
+    const char32_t character = text[at];
+    const bool letter_before = at > 0 && IsNameLetter(text[at - 1]);
+    const bool letter_after = at + 1 < text.size() && IsNameLetter(text[at + 1]);
+    if (character == Unused) return true;
+    if (IsNameLetter(character) || IsAmong(FreeSigns, character) || character == U'’') return false;
+    if (IsAmong(Quotes, character)) return letter_before && letter_after;
+    return letter_before || letter_after;
+}
+
+/// How many characters beyond ASCII are odd where they stand when the bytes are read as `reading` gives them.
+std::int64_t OddCharacters(std::string_view value, char32_t (*reading)(char)) {
+    std::u32string text;
+    for (const char byte : value) text += reading(byte);
+    std::int64_t odd = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (value[at] > ascii::Delete && IsOddIn(text, at)) ++odd;
+    }
+    return odd;
+}
+
+char32_t CodePage437Character(char byte) { return code_page::Glyphs[byte]; }
+
 /// The code page of the values of a file that are no UTF-8. Windows loggers write Windows-1252, and only DOS programs
-/// (this one too, before it wrote ASCII) code page 437: a file is theirs when its values hold letters of code page 437,
-/// in 80h-A5h, and no letter of Windows-1252 in C0h-FFh. E1h, which is ß there and á here, tells neither.
+/// (this one too, before it wrote ASCII) code page 437. A byte alone seldom tells them apart: 92h is the apostrophe of
+/// O’Brien in one and Æ in the other. What stands beside it does: "J\x94rg" puts a quote between two letters in
+/// Windows-1252, "J\xF6rg" a sign in code page 437. The file is read in the code page in which fewer of its characters
+/// are odd, and where both read as well in Windows-1252, which far more loggers write.
 class CodePageVotes {
 public:
     /// False for a value in UTF-8, and for no value.
     bool Count(const AdifRecord& record, const std::string& tag) {
-        constexpr char FirstDosLetter = '\x80';
-        constexpr char LastDosLetter = '\xA5';
-        constexpr char FirstWindowsLetter = '\xC0';
-        constexpr std::string_view NoWindowsLetters = "\xD7\xE1\xF7";
         const auto found = record.find(tag);
         if (found == record.end() || IsUtf8(found->second)) return false;
-        for (const char byte : found->second) {
-            if (byte >= FirstDosLetter && byte <= LastDosLetter) {
-                ++dos_letters_;
-            } else if (byte >= FirstWindowsLetter && !Contains(NoWindowsLetters, byte)) {
-                ++windows_letters_;
-            }
-        }
+        odd_in_dos_ += OddCharacters(found->second, CodePage437Character);
+        odd_in_windows_ += OddCharacters(found->second, Windows1252Character);
         return true;
     }
 
-    bool IsCodePage437() const { return dos_letters_ > 0 && windows_letters_ == 0; }
+    bool IsCodePage437() const { return odd_in_dos_ < odd_in_windows_; }
 
 private:
-    std::int64_t dos_letters_ = 0;
-    std::int64_t windows_letters_ = 0;
+    std::int64_t odd_in_dos_ = 0;
+    std::int64_t odd_in_windows_ = 0;
 };
 
 /// Which values of a QSO were taken in one byte a character.
@@ -180,16 +215,29 @@ struct SingleByteValues {
     bool name = false;
 };
 
-void ReadAsWindows1252(std::vector<LogRow>& qsos, const std::vector<SingleByteValues>& single_byte) {
+/// The number of names that lost letters, which the log shows as "?".
+int ReadAsWindows1252(std::vector<LogRow>& qsos, const std::vector<SingleByteValues>& single_byte) {
+    int names_with_lost_letters = 0;
     for (std::size_t n = 0; n < qsos.size(); ++n) {
         LogRow& qso = qsos[n];
-        const auto convert = [&qso](Field field) { qso.Set(field, FromWindows1252(qso[field])); };
+        const auto convert = [&qso](Field field) {
+            const NearestText nearest = NearestFromWindows1252(qso[field]);
+            qso.Set(field, nearest.text);
+            return nearest.lost > 0;
+        };
         if (single_byte[n].call) {
             convert(qso_row::Call);
             convert(qso_row::CallOverflow);
         }
-        if (single_byte[n].name) convert(qso_row::Exchange);
+        if (single_byte[n].name && convert(qso_row::Exchange)) ++names_with_lost_letters;
     }
+    return names_with_lost_letters;
+}
+
+/// A name in UTF-8 with letters that the code page holds in no form.
+bool LosesLetters(const AdifRecord& record) {
+    const auto found = record.find("NAME");
+    return found != record.end() && IsUtf8(found->second) && NearestFromUtf8(found->second).lost > 0;
 }
 
 bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
@@ -347,9 +395,10 @@ Import ImportRecords(AdifReader& reader) {
             row->SetNumber(qso_row::QsoNumber, Length(result.qsos) + 1);
             result.qsos.push_back(*row);
             single_byte.push_back(values);
+            if (LosesLetters(*record)) ++result.names_with_lost_letters;
         }
     }
-    if (!votes.IsCodePage437()) ReadAsWindows1252(result.qsos, single_byte);
+    if (!votes.IsCodePage437()) result.names_with_lost_letters += ReadAsWindows1252(result.qsos, single_byte);
     if (reader.Unfinished().contains("CALL")) ++result.left_out["no <EOR> at the end of the file"];
     return result;
 }

@@ -24,6 +24,7 @@ struct Import {
     int records = 0;
     std::vector<LogRow> qsos;
     std::map<std::string, int> left_out;  ///< the number of records for each reason
+    int names_with_lost_letters = 0;      ///< names that hold "?" for letters that the log cannot hold in any form
 };
 
 /// The reasons that an import tells apart, far more than its end screen shows: records left out for the other values of

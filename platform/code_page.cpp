@@ -64,22 +64,59 @@ bool IsAmongCapitals(std::string_view text, std::size_t at) {
 constexpr std::u32string_view Windows1252Signs = U"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
 static_assert(Windows1252Signs.size() == 32);
 
+// The letters and signs of names that the code page lacks, and the nearest that it holds: the letter without its mark,
+// a plain quote or dash, a blank for the no-break space.
+constexpr std::u32string_view UnheldLetters =
+    U"ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕÙÚÛÝãõýĀāĂăĄąĆćĈĉĊċČčĎďĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĨĩĪīĬĭĮįİĴĵĶķĹĺĻļĽľŃńŅņŇňŌōŎŏŐőŔŕŖŗŘřŚśŜŝŞşŠš"
+    U"ŢţŤťŨũŪūŬŭŮůŰűŲųŴŵŶŷŸŹźŻżŽžȘșȚț"
+    U"ÐØðøĐđĦħıĸĿŀŁłŉŊŋŦŧſ"
+    U"‘’‚‛“”„‟‐‑–—‹›ˆ˜\u00A0";
+constexpr std::string_view NearestLetters =
+    "AAAAEEEIIIIOOOOUUUYaoyAaAaAaCcCcCcCcDdEeEeEeEeEeGgGgGgGgHhIiIiIiIiIJjKkLlLlLlNnNnNnOoOoOoRrRrRrSsSsSsSs"
+    "TtTtUuUuUuUuUuUuWwYyYZzZzZzSsTt"
+    "DOdoDdHhikLlLlnNnTts"
+    "''''\"\"\"\"----<>^~ ";
+static_assert(UnheldLetters.size() == NearestLetters.size());
+constexpr Ligature UnheldLigatures[] = {{U'Œ', "OE"}, {U'œ', "oe"}, {U'Ĳ', "IJ"}, {U'ĳ', "ij"},
+                                        {U'Þ', "Th"}, {U'þ', "th"}, {U'…', "..."}};
+
+/// A no-break space, which the code page keeps at FFh, stands in a name as a blank. A control code is held for a
+/// character only where `control_held`.
+void AppendNearest(NearestText& nearest, char32_t character, bool control_held) {
+    constexpr char32_t NoBreakSpace = U'\u00A0';
+    const std::optional<char> code = character == NoBreakSpace ? std::nullopt : code_page::FromUnicode(character);
+    if (code && (control_held || !IsControl(*code))) {
+        nearest.text += *code;
+    } else if (const std::size_t found = UnheldLetters.find(character); found != std::u32string_view::npos) {
+        nearest.text += NearestLetters[found];
+    } else if (const Ligature* const ligature = std::ranges::find(UnheldLigatures, character, &Ligature::letter);
+               ligature != std::end(UnheldLigatures)) {
+        nearest.text += ligature->ascii;
+    } else {
+        nearest.text += '?';
+        ++nearest.lost;
+    }
+}
+
 }  // namespace
 
-std::string FromWindows1252(std::string_view text) {
+char32_t Windows1252Character(char byte) {
     constexpr char FirstSign = '\x80';
     constexpr char FirstLatin1 = '\xA0';
-    std::string converted;
-    for (const char byte : text) {
-        if (byte < FirstSign) {
-            converted += byte;
-            continue;
-        }
-        const char32_t character = byte < FirstLatin1 ? Windows1252Signs[byte - FirstSign] : char32_t{byte};
-        const std::optional<char> code = code_page::FromUnicode(character);
-        converted += code && !IsControl(*code) ? *code : '?';
-    }
-    return converted;
+    if (byte < FirstSign || byte >= FirstLatin1) return byte;
+    return Windows1252Signs[byte - FirstSign];
+}
+
+NearestText NearestFromWindows1252(std::string_view text) {
+    NearestText nearest;
+    for (const char byte : text) AppendNearest(nearest, Windows1252Character(byte), byte <= ascii::Delete);
+    return nearest;
+}
+
+NearestText NearestFromUtf8(std::string_view utf8) {
+    NearestText nearest;
+    while (!utf8.empty()) AppendNearest(nearest, code_page::TakeUtf8(utf8).value_or(U'\uFFFD'), true);
+    return nearest;
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -83,9 +83,23 @@ constexpr char operator""_ch() {
 /// Characters that the code page lacks become "?".
 std::string FromUtf8(std::string_view utf8);
 
-/// For names that Windows programs write, in Windows-1252 (ISO 8859-1 with letters and signs in 80h-9Fh). What the code
-/// page lacks becomes "?", also a sign that it holds only where a control code stands.
-std::string FromWindows1252(std::string_view text);
+/// The character of a byte in Windows-1252 (ISO 8859-1 with letters and signs in 80h-9Fh), U+FFFD for the five bytes
+/// that it leaves unused.
+char32_t Windows1252Character(char byte);
+
+/// A name as the code page holds it.
+struct NearestText {
+    std::string text;
+    int lost = 0;  ///< the characters that became "?"
+};
+
+/// For names that other programs write in UTF-8: a letter that the code page lacks becomes the nearest that it holds
+/// ("Ł" "L", "ř" "r", "Ø" "O", "’" "'"), and "?" where there is none (Cyrillic, CJK).
+NearestText NearestFromUtf8(std::string_view utf8);
+
+/// The same for names that Windows programs write, in Windows-1252; a sign that the code page holds only where a
+/// control code stands becomes "?" as well.
+NearestText NearestFromWindows1252(std::string_view text);
 
 /// For files and names: control codes stay what they are.
 std::string ToUtf8(std::string_view text);

@@ -266,6 +266,7 @@ TEST(AdifImport, ReadsNamesInTheCodePageOfTheirLogger) {
         std::string_view logger;
         std::vector<std::string_view> names;
         Lines qsos;
+        int names_with_lost_letters;
     } cases[] = {
         {"Windows",
          {"J\xF6rg M\xFCller", "Jos\xE9 P\xE9rez",
@@ -273,25 +274,62 @@ TEST(AdifImport, ReadsNamesInTheCodePageOfTheirLogger) {
           "deg\xE5rd",
           "\x93"
           "Bob\x94 \x95 \x80"},
-         {"K1A 31 Jörg Müller", "K1A 31 José Pérez", "K1A 31 Åse ?degård", "K1A 31 ?Bob? ? ?"}},
+         {"K1A 31 Jörg Müller", "K1A 31 José Pérez", "K1A 31 Åse Odegård", "K1A 31 \"Bob\" ? ?"},
+         1},
         {"DOS",
          {"J\x94rg M\x81ller",
           "JOS\x90 GRO\xE1"
           "E",
           "\x8Flesund \xE1"},
-         {"K1A 31 Jörg Müller", "K1A 31 JOSÉ GROßE", "K1A 31 Ålesund ß"}},
+         {"K1A 31 Jörg Müller", "K1A 31 JOSÉ GROßE", "K1A 31 Ålesund ß"},
+         0},
+        {"DOS, with letters that read as well in Windows-1252 among them",
+         {"\x8Ekerman", "S\x94ren"},
+         {"K1A 31 Äkerman", "K1A 31 Sören"},
+         0},
         {"Windows, with names in UTF-8 among them",
          {"Jörg Müller", "\xC5se", "Zo\xE9"},
-         {"K1A 31 Jörg Müller", "K1A 31 Åse", "K1A 31 Zoé"}},
-        {"Windows, where E1h tells nothing", {"\xE1gnes"}, {"K1A 31 ágnes"}},
+         {"K1A 31 Jörg Müller", "K1A 31 Åse", "K1A 31 Zoé"},
+         0},
+        {"Windows, where E1h tells nothing", {"\xE1gnes"}, {"K1A 31 ágnes"}, 0},
+        {"Windows, with bytes that code page 437 reads as letters too",
+         {"O\x92"
+          "Brien",
+          "\x8Aimon \x9A"
+          "afr\xE1nek",
+          "Ana\xA0Lima", "\x84Jo\x93 \x96 Jr"},
+         {"K1A 31 O'Brien", "K1A 31 Simon safránek", "K1A 31 Ana Lima", "K1A 31 \"Jo\" - Jr"},
+         0},
+        {"UTF-8 with letters that the code page lacks",
+         {"Łukasz", "Dvořák", "Øja", "O’Brien", "„Zoë“ – Žofie", "Þór Œuvre…", "Şerban Țepeș"},
+         {"K1A 31 Lukasz", "K1A 31 Dvorák", "K1A 31 Oja", "K1A 31 O'Brien", "K1A 31 \"Zoë\" - Zofie",
+          "K1A 31 Thór OEuvre...", "K1A 31 Serban Tepes"},
+         0},
+        {"UTF-8 with letters that have no form in the code page",
+         {"Иван", "Łukasz 李", "Ann"},
+         {"K1A 31 ????", "K1A 31 Lukasz ?", "K1A 31 Ann"},
+         2},
     };
-    for (const auto& [logger, names, qsos] : cases) {
+    for (const auto& [logger, names, qsos, names_with_lost_letters] : cases) {
         std::string adif;
         for (const std::string_view name : names) {
             adif += Concat("<CALL:3>K1A", When, "<BAND:3>20M<MODE:2>CW", AdifField("NAME", name), "<EOR>\r\n");
         }
         EXPECT_EQ(Imported(adif), qsos) << logger;
+        EXPECT_EQ(ImportOf(adif).names_with_lost_letters, names_with_lost_letters) << logger;
     }
+}
+
+TEST(Adif, NamesComeBackWithTheNearestLettersAndTheEndScreenCountsTheOthers) {
+    TestPc pc;
+    pc.drives.Write("NAMES.ADI",
+                    Concat("<CALL:5>SP1AB", When, "<BAND:3>20M<MODE:2>CW<NAME:6>Łukasz<EOR>\r\n", "<CALL:5>UA1AB", When,
+                           "<BAND:3>20M<MODE:2>CW<NAME:4>Иван<EOR>\r\n", Blanks(80), "\r\n"));
+    EXPECT_THAT(Convert(pc, "OH2XYZ\rI\rNAMES.ADI\r\rY\r"),
+                HasSubstr("1 name(s) with letters that the log cannot hold: they stand as \"?\""));
+    pc.drives.Write(LogFileName, pc.drives.Read("OH2XYZ.ASC"));
+    Convert(pc, "OH2XYZ\rE\r\rY\r");
+    EXPECT_THAT(pc.drives.Read("OH2XYZ.ADI"), HasSubstr("<NAME:26> Lukasz  "));
 }
 
 TEST(AdifImport, TakesRealDaysAndTimesAlone) {
