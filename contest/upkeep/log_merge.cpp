@@ -1,5 +1,7 @@
 #include "contest/upkeep/log_merge.h"
 
+#include <algorithm>
+
 #include "contest/console.h"
 #include "contest/data_files.h"
 #include "contest/upkeep/log_check.h"
@@ -45,6 +47,26 @@ std::optional<LogFile> CheckMergeFile(Pc& pc, std::string_view name, std::string
     return second;
 }
 
+/// A log with too little room for the second one: how many rows A must add, or, where LOGI.ASC cannot grow as long as
+/// that, how many QSOs it takes at most.
+void RefuseForRoom(Pc& pc, const LogFile& log, std::string_view name, int qsos) {
+    const int room = MergeRoom(log.RecordCount(), log.NextFreeRow());
+    const int most_room = MergeRoom(MostLogRecords, log.NextFreeRow());
+    // Only LOGI.ASC ends where its four-digit QSO numbers do.
+    const bool rows_help = name != LogFileName || qsos <= most_room;
+    StartRow(pc, LastTextRow);
+    if (rows_help) {
+        pc.screen.Print(Concat(" FILE-2 has ", std::to_string(qsos), " QSO(s), room for ",
+                               std::to_string(std::max(room, 0)), ": add at least ", std::to_string(qsos - room),
+                               " line(s) with A"));
+    } else {
+        pc.screen.Print(Concat(" FILE-2 has ", std::to_string(qsos), " QSO(s), but ", name, " takes at most ",
+                               std::to_string(most_room), " more, even with A"));
+    }
+    StartRow(pc, AnswerRow);
+    WarnUntilEnter(pc, rows_help ? " ERROR,  SELECT ADD FUNCTION  (A)" : " ERROR,  TOO MANY QSOs IN FILE-2");
+}
+
 }  // namespace
 
 void MergeLogs(Pc& pc, std::string_view name) {
@@ -57,8 +79,7 @@ void MergeLogs(Pc& pc, std::string_view name) {
 
     LogFile log = OpenUtilityLog(pc.drives, name);
     if (second->QsoCount() > MergeRoom(log.RecordCount(), log.NextFreeRow())) {
-        StartRow(pc, AnswerRow);
-        return WarnUntilEnter(pc, " ERROR,  SELECT ADD FUNCTION  (A)");
+        return RefuseForRoom(pc, log, name, second->QsoCount());
     }
     // A QSO that stands among the free rows would be written over. The check that follows reports either fault.
     if (log.RecordCount() < LoggerDemands.fewest_records || FindMarkerFault(log)) return;

@@ -118,6 +118,39 @@ TEST(LogUtility, MergesAsManyQsosAsTheLargestLogHasRoomFor) {
     }
 }
 
+TEST(LogUtility, AMergeWithoutRoomSaysWhatTheLogCanTake) {
+    // A log of 1001 records with one QSO: room for 986 QSOs, and 9985 once A has made it 10,000 records.
+    const struct {
+        std::string_view log;
+        int qsos;
+        std::string_view told, prompt;
+        int rows_to_add;
+    } cases[] = {
+        {"LOGI.ASC", 2000, "FILE-2 has 2000 QSO(s), room for 986: add at least 1014 line(s) with A",
+         "SELECT ADD FUNCTION  (A)", 1014},
+        {"LOGI.ASC", MostMergedQsos, "FILE-2 has 9986 QSO(s), but LOGI.ASC takes at most 9985 more, even with A",
+         "TOO MANY QSOs IN FILE-2", 0},
+        {"LOGI.111", MostMergedQsos, "FILE-2 has 9986 QSO(s), room for 986: add at least 9000 line(s) with A",
+         "SELECT ADD FUNCTION  (A)", 9000},
+    };
+    for (const auto& [log, qsos, told, prompt, rows_to_add] : cases) {
+        UtilityPc pc;
+        WriteLog(pc.drives, "H0", Qsos(1), 1001, log);
+        WriteLog(pc.drives, "50", Qsos(qsos, "W"), qsos + 20, "OTHER.ASC");
+        const std::string merge = "mother.asc\r";
+        pc.Enter("ADD", Concat(log, "\r\r", merge));
+        EXPECT_THAT(pc.Text(), HasSubstr(std::string{told})) << log;
+        EXPECT_THAT(pc.Text(), HasSubstr(std::string{prompt})) << log;
+        if (rows_to_add == 0) continue;
+
+        // One row fewer than it says is too few; as many as it says are enough.
+        pc.Type(Concat("\r\ra", std::to_string(rows_to_add - 1), "\r\r", merge));
+        EXPECT_THAT(pc.Text(), HasSubstr("add at least 1 line(s) with A")) << log;
+        pc.Type(Concat("\r\ra1\r\r", merge, '\r'));
+        EXPECT_EQ(LogFile(pc.drives, log).QsoCount(), qsos + 1) << log;
+    }
+}
+
 TEST(LogUtility, RefusesAMergeThatCouldLoseAQso) {
     const struct {
         std::string_view typed;
