@@ -3,6 +3,14 @@
 #include "logger/files/failure.h"
 
 namespace vesk::logger {
+namespace {
+
+std::string ShownFileName(const Drives& drives, std::string_view name) {
+    const std::string folder = drives.ShownName(drives.Resolve(name).parent_path());
+    return Concat(folder, folder.ends_with('\\') ? "" : "\\", BaseName(name));
+}
+
+}  // namespace
 
 // Before the first QSO screen nobody is typing a call, so VESKSUB may explain a warning and wait for a key.
 void LogBackup::Start(const LogRow& header) {
@@ -31,15 +39,16 @@ void LogBackup::WriteWaiting(Telling telling) {
     if (*length > LongestRunningFile) Tell(BackupNotice::TooLong, telling);
 }
 
-void LogBackup::Rescue(std::string_view line) {
+std::optional<std::string> LogBackup::Rescue(std::string_view line) {
     for (const std::string_view path : {std::string_view{path_}, LogBackupName}) {
         try {
             AppendLogBackup(pc_.drives, path, line);
-            return;
+            return ShownFileName(pc_.drives, path);
         } catch (const PcError&) {
             continue;  // to the current folder, as after a warning
         }
     }
+    return std::nullopt;
 }
 
 /// The backup's length after the write; none when no place could take it. Each trouble is told once the write is

@@ -36,8 +36,9 @@ public:
     /// told of already; that no backup is written, each time it begins.
     std::vector<BackupNotice> TakeNotices() { return std::exchange(notices_due_, {}); }
     /// A QSO that the log could not take goes wherever a backup can hold it. It warns of nothing: each warning of
-    /// the backup tells the operator that the log is safe, and the run ends with the log's own failure.
-    void Rescue(std::string_view line);
+    /// the backup tells the operator that the log is safe, and the run ends with the log's own failure, which tells
+    /// where the QSO went. Returns that file as the operator knows it, "D:\LOGI_BAK.BAK", or nothing.
+    std::optional<std::string> Rescue(std::string_view line);
 
 private:
     enum class Telling { OnVesksubScreen, OnWarningLine };

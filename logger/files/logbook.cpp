@@ -19,6 +19,13 @@ std::string IndexNameOn(std::optional<char> ram_drive) {
     return ram_drive ? Concat(*ram_drive, ':', CallIndexName) : std::string{CallIndexName};
 }
 
+/// The error screen knows only the numbers, so the failure says what became of the QSO.
+PcError LogNotWritten(const PcError& error, const LogRow& qso, const std::optional<std::string>& backup) {
+    const std::string kept = backup ? "is only in the backup " + *backup : "is in no backup either";
+    return {error.Code(),
+            Concat(LogFileName, " cannot be written (", error.what(), "): the QSO with ", FullCall(qso), ' ', kept)};
+}
+
 /// A number that fills its field gives up its leading blank, not its last digit.
 void SetCounter(LogRow& header, Field field, int number) { header.Set(field, Right(NumText(number), field.Width())); }
 
@@ -129,9 +136,8 @@ void Logbook::LogQso(const LogRow& qso) {
     const Score score = Scoring().ScoreExchange(qso);
     try {
         contents_->log.Append(score.row);
-    } catch (const PcError&) {
-        backup_.Rescue(Log().Row(LastRow()).Text());  // the other drive may yet save the QSO
-        throw;
+    } catch (const PcError& error) {
+        throw LogNotWritten(error, score.row, backup_.Rescue(Log().Row(LastRow()).Text()));
     }
     Count(score);
 }

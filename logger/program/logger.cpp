@@ -34,6 +34,17 @@ constexpr std::string_view DualPortLoadMenu[] = {
 };
 // clang-format on
 
+/// VESKSUB's error screen opens over the logger's screen and knows only the numbers: what failed stands above it, and
+/// again after the run.
+void ShowReason(Screen& screen, std::string_view reason, std::optional<int> last_row = std::nullopt) {
+    const Lines lines = BrokenAtBlanks(reason, ScreenColumns);
+    if (last_row) screen.MoveTo(*last_row - Length(lines) + 1, 1);
+    for (const std::string& line : lines) {
+        // Over the logger's screen a line covers whatever stood on its row.
+        screen.PrintLine(last_row ? LeftJustified(line, ScreenColumns) : line, colour::Warning);
+    }
+}
+
 /// Before the load menu, so that a second logger that would work on the same copy of the call index is refused at
 /// once. The configuration that the run uses is read at the first load, in the folder chosen by then.
 void HoldRamDrive(Drives& drives) {
@@ -197,6 +208,8 @@ void Run::ErrorExit(const Failure& failure) {
     const std::string note =
         Concat("Error trap at ", pc_.clock.ClockTime(), "Z (ERROR-NR/DOS/RR)= VESKSUB ", failure.Numbers());
     copy_log_.Write({note});
+    constexpr int RowAboveErrorScreen = 12;
+    if (!failure.reason.empty()) ShowReason(pc_.screen, failure.reason, RowAboveErrorScreen);
     pc_.commands.Run(SuiteProgram::Vesksub, Trim(failure.Numbers()));
     ClearScreen();
     attempt([this] { SaveFiles(Logbook::Ending::AfterFailure); });
@@ -204,7 +217,7 @@ void Run::ErrorExit(const Failure& failure) {
 
     pc_.screen.PrintLine(note, colour::Warning);
     std::erase(reasons, "");
-    for (const std::string& reason : reasons) pc_.screen.PrintLine(reason, colour::Warning);
+    for (const std::string& reason : reasons) ShowReason(pc_.screen, reason);
 }
 
 void Run::StopTransmitting() {

@@ -15,6 +15,16 @@ namespace {
 
 bool CheckpointHolds(const LoggerPc& pc) { return CallIndex{pc.drives}.TakeCheckpoint(LogFile{pc.drives}); }
 
+/// What stands above VESKSUB's error screen, which opens at row 13, as a sentence: filled in once VESKSUB is started.
+std::shared_ptr<std::string> TextAboveErrorScreen(LoggerPc& pc) {
+    auto text = std::make_shared<std::string>();
+    pc.StandIn("VESKSUB.EXE", [text](Pc& child, const std::string&) {
+        for (int row = 10; row <= 12; ++row) *text += Trim(child.screen.TextAt(row, 1, ScreenColumns)) + ' ';
+        return ExitStatus::Done;
+    });
+    return text;
+}
+
 TEST(Run, SavesAtQuitAndVoidsTheCheckpointAtAnEdit) {
     for (const std::string_view ram_drive : {"C", "E"}) {
         LoggerPc pc;
@@ -115,14 +125,27 @@ TEST(ErrorExit, AFullLogEndsTheRunAfterItsQsoIsSaved) {
     EXPECT_FALSE(CheckpointHolds(pc));
 }
 
-TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackup) {
-    LoggerPc pc;
-    pc.LoadInCqMode();
-    pc.drives.Remove(LogFileName);
-    pc.drives.MakeFolder(LogFileName);
-    pc.Type("K1ABC\r05\r");
-    EXPECT_EQ(pc.Status(), ExitStatus::Failed);
-    EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("K1ABC"));
+TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackupAndSaysWhich) {
+    const struct {
+        std::string_view backup_drive, backup;
+    } cases[] = {{"E", "E:\\LOGI_BAK.BAK"}, {"A", "C:\\STATION\\LOGI_BAK.BAK"}};  // without a drive A, the log's folder
+    for (const auto& [backup_drive, backup] : cases) {
+        SCOPED_TRACE(backup_drive);
+        LoggerPc pc;
+        pc.drives.MakeFolder("E:\\");
+        pc.Configure(config_line::BackupDrive, backup_drive);
+        pc.LoadInCqMode();
+        const auto above_error_screen = TextAboveErrorScreen(pc);
+        pc.drives.Remove(LogFileName);
+        pc.drives.MakeFolder(LogFileName);
+        pc.Type("K1ABC\r05\r");
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        EXPECT_THAT(pc.drives.ReadLines(backup).back(), HasSubstr("K1ABC"));
+        EXPECT_THAT(*above_error_screen,
+                    HasSubstr(Concat("LOGI.ASC cannot be written (LOGI.ASC: Is a directory): the QSO with K1ABC is "
+                                     "only in the backup ",
+                                     backup)));
+    }
 }
 
 TEST(ErrorExit, ABackupThatFailsWithTheLogDoesNotCallTheLogSafe) {
