@@ -26,11 +26,26 @@ char AskBackupDrive(Pc& pc) {
     }
 }
 
+/// The logger keeps its copy of the call index there for the whole run and could not start without it, so a drive that
+/// this PC lacks is named at once, with the folder that would make it, and the question is asked again.
 char AskVirtualDisk(Pc& pc) {
+    constexpr int QuestionRow = 8;
+    constexpr int FirstRefusalRow = 10;
+    constexpr int LastRefusalRow = 11;
     for (;; pc.screen.Beep()) {
-        pc.screen.PrintAt(8, 1, "VIRTUAL DISK  (D to X)   (or type Disk address C to X)");
+        pc.screen.PrintAt(QuestionRow, 1, "VIRTUAL DISK  (D to X)   (or type Disk address C to X)");
         const char drive = std::max(PromptOneKey(pc, ConfigHelp), NoRamDrive);
-        if (drive <= LastDrive) return drive;
+        if (drive > LastDrive) continue;
+        const Position answered = pc.screen.Cursor();
+        pc.screen.ClearRows(FirstRefusalRow, LastRefusalRow);
+        const std::optional<std::string> missing = MissingDrive(pc.drives, drive);
+        if (!missing) {
+            pc.screen.MoveTo(answered.row, answered.column);
+            return drive;
+        }
+        pc.screen.MoveTo(FirstRefusalRow, 1);
+        for (const std::string& line : BrokenAtBlanks(*missing, ScreenColumns))
+            pc.screen.PrintLine(line, colour::Warning);
     }
 }
 

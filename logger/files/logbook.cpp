@@ -29,6 +29,16 @@ PcError LogNotWritten(const PcError& error, const LogRow& qso, const std::option
 /// A number that fills its field gives up its leading blank, not its last digit.
 void SetCounter(LogRow& header, Field field, int number) { header.Set(field, Right(NumText(number), field.Width())); }
 
+/// The working copy of the call index lies on the RAM drive for the whole run, so a missing one ends the run at once,
+/// named as the station configuration names it.
+void CheckRamDrive(const Drives& drives, std::optional<char> ram_drive) {
+    const std::optional<std::string> missing = ram_drive ? MissingDrive(drives, *ram_drive) : std::nullopt;
+    if (missing) {
+        throw PcError(ErrorCode::DriveNotReady,
+                      Concat("The VIRTUAL DISK ", *ram_drive, ": of ", StationConfigName, " is missing. ", *missing));
+    }
+}
+
 }  // namespace
 
 CheckedFiles::CheckedFiles(Pc& pc)
@@ -48,6 +58,7 @@ Logbook::Logbook(Pc& pc, const StationConfig& config)
       own_call_(config.own.call),
       index_name_(IndexNameOn(config.RamDrive())),
       backup_(pc, config.BackupPath()) {
+    CheckRamDrive(pc.drives, config.RamDrive());
     HoldCallIndex(pc.drives, config.RamDrive());
 }
 

@@ -1,9 +1,11 @@
 #include "logger/records/station_config.h"
 
 #include <span>
+#include <tuple>
 
 #include "logger/records/log.h"
 #include "logger/records/suite_error.h"
+#include "platform/error.h"
 
 namespace vesk {
 namespace {
@@ -120,6 +122,15 @@ std::string BackupPathIn(std::string_view configuration_line) {
 std::optional<char> RamDriveIn(std::string_view configuration_line) {
     const char drive = Upper(CharAt(configuration_line, config_line::RamDrive.first));
     return drive > 'C' && IsLetter(drive) ? std::optional{drive} : std::nullopt;
+}
+
+std::optional<std::string> MissingDrive(const Drives& drives, char drive) {
+    try {
+        std::ignore = drives.Resolve(Concat(drive, ":\\"));
+        return std::nullopt;
+    } catch (const PcError& error) {
+        return error.what();
+    }
 }
 
 }  // namespace vesk

@@ -106,4 +106,7 @@ std::optional<OwnData> ParseOwnData(std::string_view configuration_line);
 std::string BackupPathIn(std::string_view configuration_line);
 std::optional<char> RamDriveIn(std::string_view configuration_line);
 
+/// Nothing for a drive that this PC has; else what the operator is told of it, which names the folder that it lacks.
+std::optional<std::string> MissingDrive(const Drives& drives, char drive);
+
 }  // namespace vesk

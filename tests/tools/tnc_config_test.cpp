@@ -67,6 +67,7 @@ TEST_F(TncConfig, TheLoggerAcceptsEveryTncOfTheMenus) {
 }
 
 TEST_F(TncConfig, WritesTheWholeStation) {
+    pc.drives.MakeFolder("E:\\");
     pc.Vesksub("TNC",
                "1241"
                "13"
@@ -88,6 +89,18 @@ TEST_F(TncConfig, WritesTheWholeStation) {
     pc.Vesksub("TNC", "T4100C\r\r\r\r\r");
     EXPECT_THAT(pc.Line(StationConfigName, 1), EndsWith("/C0C/           /K1ABC KABC K1ABC     /*"));
     EXPECT_EQ(pc.drives.ReadLines("VESKRIG.DEF").size(), 18);
+}
+
+TEST_F(TncConfig, AVirtualDiskThatIsNotThereIsNamedWithItsFolderAndAskedAgain) {
+    pc.Vesksub("TNC", "4100DE");
+    EXPECT_EQ(pc.Row(10), Concat("Drive E: is not ready: there is no folder ", pc.drives.Home().native(), "/E"));
+    EXPECT_EQ(pc.TakeBeeps(), 1);
+    pc.drives.MakeFolder("F:\\");
+    pc.Type(Concat("F", Mid(LastAnswers, 2)));
+    EXPECT_THAT(pc.Text(), Not(HasSubstr("Drive E:")));
+    EXPECT_THAT(pc.Text(), HasSubstr("POINTER FILE.........F:RAM1.HAM"));
+    pc.Type("\r");
+    EXPECT_THAT(pc.Line(StationConfigName, 1), HasSubstr("/D0F/"));
 }
 
 TEST_F(TncConfig, AnswersThatDoNotFitStartOver) {

@@ -148,6 +148,18 @@ TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackupAndSaysWhich) {
     }
 }
 
+TEST(ErrorExit, AVirtualDiskThatIsNotThereIsNamedWithItsFolder) {
+    LoggerPc pc;
+    pc.Configure(config_line::RamDrive, "E");
+    const auto above_error_screen = TextAboveErrorScreen(pc);
+    pc.Load();
+    EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1099 71 0"));
+    EXPECT_THAT(*above_error_screen, HasSubstr(Concat("The VIRTUAL DISK E: of VESKTNC0.HAM is missing. Drive E: is not "
+                                                      "ready: there is no folder ",
+                                                      pc.drives.Home().native(), "/E")));
+}
+
 TEST(ErrorExit, ABackupThatFailsWithTheLogDoesNotCallTheLogSafe) {
     for (const std::string_view backup_drive : {"C", "A"}) {
         SCOPED_TRACE(backup_drive);
