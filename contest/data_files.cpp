@@ -9,6 +9,7 @@
 namespace vesk::contest {
 
 LogFile OpenUtilityLog(const Drives& drives, std::string_view name) {
+    drives.RefuseFolder(name);
     LogFile log{drives, name};
     if (const std::optional<int> row = log.DamagedRow()) throw SuiteError{ErrorNumber::LogDamaged, *row};
 

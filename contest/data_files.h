@@ -9,7 +9,8 @@
 
 namespace vesk::contest {
 
-/// Throws `SuiteError` 1002 when the row behind the last QSO is cut off or has no marker.
+/// Throws `SuiteError` 1002 when the row behind the last QSO is cut off or has no marker, and `PcError` where a folder
+/// stands in the place of the log.
 LogFile OpenUtilityLog(const Drives& drives, std::string_view name = LogFileName);
 
 /// Ends the program at the first QSO without a band digit.

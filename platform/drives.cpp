@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <tuple>
@@ -150,6 +151,10 @@ bool Drives::SameFile(std::string_view one, std::string_view other) const {
 }
 
 std::int64_t Drives::TestLength(std::string_view name) const { return LengthOrCreate(ResolveOrEmpty(name)); }
+
+void Drives::RefuseFolder(std::string_view name) const {
+    if (IsFolder(name)) throw FileError(Resolve(name), EISDIR);
+}
 
 Lines Drives::List(std::string_view pattern) const {
     const std::string wanted = BaseName(pattern);

@@ -41,6 +41,9 @@ public:
     bool SameFile(std::string_view one, std::string_view other) const;
     /// The length test: a missing file has length 0 and is left behind empty, where its folder allows that.
     std::int64_t TestLength(std::string_view name) const;
+    /// A folder that stands where a file should be is told at once, before questions whose answers could never be
+    /// written: throws `PcError` naming it.
+    void RefuseFolder(std::string_view name) const;
     /// The files that match a name with "*" and "?" in its last part, sorted, each with the pattern's drive and path.
     Lines List(std::string_view pattern) const;
 

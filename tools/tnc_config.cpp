@@ -4,6 +4,7 @@
 
 #include "logger/records/call_index.h"
 #include "tools/com_ports.h"
+#include "tools/rig_definition.h"
 #include "tools/tnc_selection.h"
 
 namespace vesk::tools {
@@ -233,6 +234,7 @@ char AskStartMenu(Pc& pc, const Lines& configuration) {
 
 void ConfigureTncs(Pc& pc) {
     constexpr int ShortestConfigurationLine = 70;
+    for (const std::string_view written : {StationConfigName, RigDefinitionName}) pc.drives.RefuseFolder(written);
     const Lines configuration = ReadConfigurationLine(pc.drives) ? pc.drives.ReadLines(StationConfigName) : Lines{};
     const OwnData previous = PreviousOwnData(configuration);
     const bool usable = !previous.call.empty() && Length(configuration.front()) >= ShortestConfigurationLine &&

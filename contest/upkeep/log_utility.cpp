@@ -57,11 +57,17 @@ std::optional<LogRow> AskEverydayHeader(Pc& pc) {
                          " 15 1   1 2021        Log file for normal QSO        *")};
 }
 
-/// In place of a missing log. False when none is written.
-bool OfferEverydayLog(Pc& pc, std::string_view name) {
+/// How a log that holds no row stands, to be asked before the check leaves a missing one behind empty.
+std::string AbsentLogText(const Drives& drives, std::string_view name) {
+    if (!drives.Exists(name)) return Concat("File  ", name, "  missing");
+    return Concat("File  ", name, drives.TestLength(name) == 0 ? "  is empty" : "  holds no whole row");
+}
+
+/// In place of a log that holds no row. False when none is written.
+bool OfferEverydayLog(Pc& pc, std::string_view name, std::string_view absent) {
     pc.screen.SetColour(colour::Bright);
     pc.screen.MoveTo(21, 1);
-    pc.screen.PrintLines({Concat("File  ", name, "  missing"), Concat("Write a new log for normal QSO (", name, ')'),
+    pc.screen.PrintLines({std::string{absent}, Concat("Write a new log for normal QSO (", name, ')'),
                           "Note!!  use  'VESKUTIL INSTALL'  for Contest or pileup-QSO"});
     if (!PromptContinueOrExit(pc)) {
         pc.screen.PrintLine("---Program END---");
@@ -104,8 +110,9 @@ std::string SelectLogFile(Pc& pc) {
 void RunLogUtility(Pc& pc, std::string name) {
     // Every turn begins with a check of the file as the last one has left it.
     for (bool goes_on = true; goes_on;) {
+        const std::string absent = AbsentLogText(pc.drives, name);
         if (!CheckLog(pc, name)) {
-            goes_on = OfferEverydayLog(pc, name);
+            goes_on = OfferEverydayLog(pc, name, absent);
             continue;
         }
         switch (AskAction(pc, name)) {

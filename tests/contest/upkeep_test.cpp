@@ -96,6 +96,30 @@ TEST(LogUtility, OffersAnEverydayLogInPlaceOfAMissingOne) {
     EXPECT_EQ(OpenLog(pc.drives, LogFileName, LoggerDemands).RecordCount(), 601);
 }
 
+TEST(LogUtility, SaysAtOnceWhatStandsInThePlaceOfTheLog) {
+    const struct {
+        std::function<void(const Drives&)> make;
+        std::string_view message;
+        bool offers_new_log;
+    } cases[] = {
+        {[](const Drives& drives) { drives.MakeFolder(LogFileName); }, "ERROR 70: LOGI.ASC: Is a directory", false},
+        {[](const Drives& drives) { drives.Write(LogFileName, ""); }, "File  LOGI.ASC  is empty", true},
+        {[](const Drives& drives) { drives.Write(LogFileName, "--EOF--"); }, "File  LOGI.ASC  holds no whole row",
+         true},
+        {[](const Drives&) {}, "File  LOGI.ASC  missing", true},
+    };
+    for (const auto& [make, message, offers_new_log] : cases) {
+        SCOPED_TRACE(message);
+        UtilityPc pc;
+        make(pc.drives);
+        pc.Enter("ADD", "\r");
+        EXPECT_THAT(pc.Text(), HasSubstr(std::string{message}));
+        EXPECT_EQ(Contains(pc.Text(), "Write a new log for normal QSO"), offers_new_log);
+        pc.Type("q");
+        EXPECT_TRUE(pc.HasEnded());
+    }
+}
+
 TEST(LogUtility, MergesQsosUnchangedBehindTheLastOne) {
     for (const int own : {0, 5}) {
         UtilityPc pc;

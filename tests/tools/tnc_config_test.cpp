@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/tools/tools_pc.h"
 
 namespace vesk::test {
@@ -89,6 +91,19 @@ TEST_F(TncConfig, WritesTheWholeStation) {
     pc.Vesksub("TNC", "T4100C\r\r\r\r\r");
     EXPECT_THAT(pc.Line(StationConfigName, 1), EndsWith("/C0C/           /K1ABC KABC K1ABC     /*"));
     EXPECT_EQ(pc.drives.ReadLines("VESKRIG.DEF").size(), 18);
+}
+
+TEST_F(TncConfig, AFolderInThePlaceOfAFileThatItWritesIsNamedBeforeAnyQuestion) {
+    for (const std::string_view name : {StationConfigName, std::string_view{"VESKRIG.DEF"}}) {
+        SCOPED_TRACE(name);
+        pc.drives.MakeFolder(name);
+        pc.Vesksub("TNC");
+        EXPECT_THAT(pc.Text(), HasSubstr(Concat("ERROR 70: ", name, ": Is a directory")));
+        EXPECT_THAT(pc.Text(), Not(HasSubstr("TNC-1 MENU")));
+        pc.Type(" ");
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        std::filesystem::remove(pc.drives.Resolve(name));
+    }
 }
 
 TEST_F(TncConfig, AVirtualDiskThatIsNotThereIsNamedWithItsFolderAndAskedAgain) {
