@@ -126,6 +126,7 @@ void LogFile::StampHeader(std::string_view hhmm) {
 }
 
 LogFile OpenLog(const Drives& drives, std::string_view name, const LogDemands& demands) {
+    drives.RefuseFolder(name);
     LogFile log{drives, name};
     const std::int64_t records = (log.ByteCount() + RecordSize / 2) / RecordSize;
     if (records < demands.fewest_records) throw SuiteError{ErrorNumber::LogDamaged};

@@ -185,7 +185,7 @@ constexpr int MergeRoom(int records, int next_free_row) {
 inline constexpr int MostMergedQsos = MergeRoom(MostLogRecords, FirstQsoRow);
 
 /// Throws `SuiteError`: 1002 for a short log or a bad marker (with its row), 1001 for an unknown contest, 1003 when
-/// full.
+/// full; `PcError` where a folder stands in the place of the log.
 LogFile OpenLog(const Drives& drives, std::string_view name, const LogDemands& demands);
 
 /// The log backup and the copy log draw warning 1016 beyond this length.

@@ -148,16 +148,33 @@ TEST(ErrorExit, ALogThatCannotBeWrittenLeavesTheQsoInTheBackupAndSaysWhich) {
     }
 }
 
-TEST(ErrorExit, AVirtualDiskThatIsNotThereIsNamedWithItsFolder) {
-    LoggerPc pc;
-    pc.Configure(config_line::RamDrive, "E");
-    const auto above_error_screen = TextAboveErrorScreen(pc);
-    pc.Load();
-    EXPECT_EQ(pc.Status(), ExitStatus::Failed);
-    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1099 71 0"));
-    EXPECT_THAT(*above_error_screen, HasSubstr(Concat("The VIRTUAL DISK E: of VESKTNC0.HAM is missing. Drive E: is not "
-                                                      "ready: there is no folder ",
-                                                      pc.drives.Home().native(), "/E")));
+TEST(ErrorExit, WhatStandsInTheWayAtTheStartIsNamed) {
+    const struct {
+        std::function<void(LoggerPc&)> damage;
+        std::string numbers;
+        std::function<std::string(const LoggerPc&)> shown;
+    } cases[] = {
+        {[](LoggerPc& pc) { pc.Configure(config_line::RamDrive, "E"); }, "1099 71 0",
+         [](const LoggerPc& pc) {
+             return Concat("The VIRTUAL DISK E: of VESKTNC0.HAM is missing. Drive E: is not ready: there is no folder ",
+                           pc.drives.Home().native(), "/E");
+         }},
+        {[](LoggerPc& pc) {
+             pc.drives.Remove(LogFileName);
+             pc.drives.MakeFolder(LogFileName);
+         },
+         "1099 70 0", [](const LoggerPc&) { return std::string{"LOGI.ASC: Is a directory"}; }},
+    };
+    for (const auto& [damage, numbers, shown] : cases) {
+        SCOPED_TRACE(numbers);
+        LoggerPc pc;
+        damage(pc);
+        const auto above_error_screen = TextAboveErrorScreen(pc);
+        pc.Load();
+        EXPECT_EQ(pc.Status(), ExitStatus::Failed);
+        EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE " + numbers));
+        EXPECT_THAT(*above_error_screen, HasSubstr(shown(pc)));
+    }
 }
 
 TEST(ErrorExit, ABackupThatFailsWithTheLogDoesNotCallTheLogSafe) {
