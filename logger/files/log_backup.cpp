@@ -40,7 +40,10 @@ void LogBackup::WriteWaiting(Telling telling) {
 }
 
 std::optional<std::string> LogBackup::Rescue(std::string_view line) {
-    for (const std::string_view path : {std::string_view{path_}, LogBackupName}) {
+    const std::vector<std::string_view> places = IsInCurrentFolder()
+                                                     ? std::vector<std::string_view>{path_}
+                                                     : std::vector<std::string_view>{path_, LogBackupName};
+    for (const std::string_view path : places) {
         try {
             AppendLogBackup(pc_.drives, path, line);
             return ShownFileName(pc_.drives, path);
@@ -55,7 +58,7 @@ std::optional<std::string> LogBackup::Rescue(std::string_view line) {
 /// over, so that the operator learns where the backup is and not only where it failed.
 std::optional<std::int64_t> LogBackup::Write(const Writer& write, Telling telling) {
     std::optional<std::int64_t> length = TryWrite(write);
-    if (!length && path_ != LogBackupName) {
+    if (!length && !IsInCurrentFolder()) {
         path_ = LogBackupName;  // for the rest of the run
         left_drive_ = true;
         length = TryWrite(write);
@@ -69,6 +72,11 @@ std::optional<std::int64_t> LogBackup::Write(const Writer& write, Telling tellin
         Tell(BackupNotice::WrittenAgain, telling);
     }
     return length;
+}
+
+/// With backup drive C the drive's backup is the one beside the log: there is no other place to try, nor to wait for.
+bool LogBackup::IsInCurrentFolder() const {
+    return path_ == LogBackupName || pc_.drives.SameFile(path_, LogBackupName);
 }
 
 std::optional<std::int64_t> LogBackup::TryWrite(const Writer& write) const {

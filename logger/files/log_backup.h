@@ -45,6 +45,7 @@ private:
     using Writer = std::function<std::int64_t(std::string_view path)>;
 
     std::optional<std::int64_t> Write(const Writer& write, Telling telling);
+    bool IsInCurrentFolder() const;
     std::optional<std::int64_t> TryWrite(const Writer& write) const;
     void WriteWaiting(Telling telling);
     void Tell(BackupNotice notice, Telling telling);

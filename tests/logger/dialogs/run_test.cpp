@@ -342,6 +342,29 @@ TEST(Warnings, ABackupHeldByAnotherProgramNeverStopsTheLoggerAndLosesNoLine) {
     }
 }
 
+// With backup drive C the backup beside the log is the only place: while another program holds it the QSOs wait,
+// and once it is let go they go in, with no word of a drive that failed.
+TEST(Warnings, ABackupHeldBesideTheLogKeepsItsLinesAndBlamesNoDrive) {
+    LoggerPc pc;
+    pc.Configure(config_line::BackupDrive, "C");
+    pc.LoadInCqMode();
+    pc.Type("G3AAA\r05\r");
+    {
+        const HeldFile held{pc.drives.Resolve(LogBackupName)};
+        pc.Type("G4BBB\r05\r");
+        EXPECT_THAT(pc.Row(6), HasSubstr("G4BBB"));
+        EXPECT_THAT(pc.Row(9), StartsWith("WARNING!! 1019, no backup"));
+    }
+    pc.Type("G4CCC\r05\r");
+    EXPECT_THAT(pc.Text(), Not(HasSubstr("WARNING!! 10")));
+    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+    const Lines backup = pc.drives.ReadLines(LogBackupName);
+    ASSERT_GE(backup.size(), 3);
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_EQ(backup[backup.size() - 5 + static_cast<std::size_t>(row)], pc.LogRowAt(row).Text());
+    }
+}
+
 // The backup drive is gone, and a folder stands in the place of LOGI_BAK.BAK here: the operator is told so once,
 // the warning line stands for as long as no backup is written, and the QSOs that waited go in once a place is mended.
 TEST(Warnings, NoPlaceForTheBackupIsToldAsItIsAndItsLinesWait) {
