@@ -1,7 +1,6 @@
 #include "platform/linux/file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -95,12 +94,22 @@ public:
         }
     }
 
+    /// A lock of the bytes alone, which the hold of a program of the suite on the whole file leaves free: that may be
+    /// this program's own, or its forebear's.
+    bool LockBytes(short type) const {
+        struct flock bytes {};
+        bytes.l_type = type;
+        bytes.l_whence = SEEK_SET;
+        bytes.l_len = LockedBytes;
+        return ::fcntl(descriptor_.Number(), F_OFD_SETLK, &bytes) == 0;
+    }
+
     /// Waits until no other program appends to the file, and tells whether the name still leads to it: a file that
     /// was replaced or removed meanwhile would take the bytes with it. A file system without locks is no refusal;
     /// a file held for longer than a moment is.
     bool LockFor(const fs::path& name) const {
         const auto limit = std::chrono::steady_clock::now() + LongestWaitForLock;
-        while (::flock(descriptor_.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        while (!LockBytes(F_WRLCK) && (errno == EAGAIN || errno == EACCES || errno == EINTR)) {
             if (std::chrono::steady_clock::now() >= limit) throw HeldElsewhere();
             std::this_thread::sleep_for(LockRetryStep);
         }
@@ -113,7 +122,7 @@ public:
 
     bool CutTo(std::size_t size) const { return ::ftruncate(descriptor_.Number(), static_cast<off_t>(size)) == 0; }
     /// The bytes are in the file, and the next program may append behind them while this one waits for the disk.
-    void Unlock() const { ::flock(descriptor_.Number(), LOCK_UN); }
+    void Unlock() const { LockBytes(F_UNLCK); }
 
     /// As far as we may and the file system can: a FAT stick has neither owners nor modes.
     void TakeAccessRights(const struct stat& old, bool runnable) const {
@@ -184,6 +193,12 @@ std::int64_t LengthOrCreate(const fs::path& path) {
 bool IsRunnable(const fs::path& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IXUSR) != 0;
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOf(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>{status.st_dev, status.st_ino};
 }
 
 std::string ReadFile(const fs::path& path) { return OpenFile{path, O_RDONLY}.ReadAll(); }
