@@ -92,6 +92,7 @@ Lines Commands::Expand(std::string_view pattern) const {
 void Commands::Start(const Launch& launch) {
     const Outcome outcome = host_.Run(launch, drives_);
     screen_.PrintLines(SplitLines(FromUtf8(outcome.output)));
+    drives_.RenewHold();
     const std::string program = BaseName(FromUtf8(launch.arguments.front()));
     if (!outcome.started) throw PcError(ErrorCode::FileNotFound, program + ": cannot be started");
     const bool failed =

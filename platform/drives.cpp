@@ -8,7 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/linux/file.h"
-#include "platform/linux/folder_lock.h"
+#include "platform/linux/suite_lock.h"
 
 namespace vesk {
 namespace {
@@ -79,6 +79,20 @@ bool Matches(std::string_view name, std::string_view pattern) {
     }
     const std::string rest = Without(pattern, '*');
     return rest.empty() || (rest == "." && pattern.ends_with('*'));  // "*.*" takes names without an extension too
+}
+
+/// The folders below a drive's root, as deep as stations keep them (C:\VESKRTTY is at depth 0), without links.
+std::vector<fs::path> FoldersWithin(const fs::path& root) {
+    constexpr int Deepest = 4;
+    std::vector<fs::path> folders;
+    std::error_code error;
+    fs::recursive_directory_iterator entry{root, fs::directory_options::skip_permission_denied, error};
+    for (; !error && entry != fs::recursive_directory_iterator{}; entry.increment(error)) {
+        if (entry.depth() >= Deepest) entry.disable_recursion_pending();
+        std::error_code ignored;
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) folders.push_back(entry->path());
+    }
+    return folders;
 }
 
 void MakeDirectories(const fs::path& path) {
@@ -181,7 +195,17 @@ std::string Drives::ReadPiece(std::string_view name, std::int64_t offset, std::s
 
 void Drives::Write(std::string_view name, std::string_view bytes) const {
     const Path path = Resolve(name);
-    ReplaceFile(path, bytes, IsRunnable(path));
+    Replace(path, bytes, IsRunnable(path));
+}
+
+void Drives::Replace(const Path& path, std::string_view bytes, bool runnable) const {
+    const std::optional<std::pair<std::uint64_t, std::uint64_t>> old = IdentityOf(path);
+    const std::shared_ptr<SuiteLock> held = old && taken_.contains(*old) ? taken_.at(*old).lock() : nullptr;
+    ReplaceFile(path, bytes, runnable);
+    if (!held) return;
+    held->MoveTo(path);
+    taken_.erase(*old);
+    if (const auto now = IdentityOf(path)) taken_[*now] = held;
 }
 
 std::int64_t Drives::Append(std::string_view name, std::string_view bytes, Sync sync) const {
@@ -194,7 +218,7 @@ std::int64_t Drives::AppendLine(std::string_view name, std::string_view line, Sy
 
 void Drives::Copy(std::string_view source, std::string_view target) const {
     const Path from = Resolve(source);
-    ReplaceFile(Resolve(target), ReadFile(from), IsRunnable(from));
+    Replace(Resolve(target), ReadFile(from), IsRunnable(from));
 }
 
 bool Drives::Remove(std::string_view name) const {
@@ -227,11 +251,13 @@ void Drives::ChangeDrive(char letter) {
 
 void Drives::HoldFolder() { lock_ = HoldPlace(CurrentFolder()); }
 
+void Drives::RenewHold() {
+    if (!lock_.empty()) HoldFolder();
+}
+
 void Drives::HoldFolderOf(std::string_view name) {
-    if (lock_.empty()) return;
-    for (const Path& folder : FoldersOf(name)) {
-        if (!other_locks_.contains(folder)) other_locks_.emplace(folder, Lock(folder));
-    }
+    const Hold hold = HoldFoldersOf(name);
+    other_locks_.insert(other_locks_.end(), hold.begin(), hold.end());
 }
 
 void Drives::MoveTo(Place place) {
@@ -246,6 +272,8 @@ Drives::Hold Drives::HoldFoldersOf(std::string_view name) const {
     Hold hold;
     if (lock_.empty()) return hold;
     for (const Path& folder : FoldersOf(name)) hold.push_back(Lock(folder));
+    const Path file = ResolveOrEmpty(name);
+    if (TypeOf(file) == fs::file_type::regular) hold.push_back(LockFile(file, Canonical(file.parent_path())));
     return hold;
 }
 
@@ -269,10 +297,25 @@ std::vector<Drives::Path> Drives::FoldersOf(std::string_view name) const {
     return {Canonical(path.parent_path()), Canonical(path).parent_path()};
 }
 
-std::shared_ptr<FolderLock> Drives::Lock(const Path& folder) const {
-    std::weak_ptr<FolderLock>& taken = taken_[Canonical(folder)];
-    if (std::shared_ptr<FolderLock> lock = taken.lock()) return lock;
-    auto lock = std::make_shared<FolderLock>(folder, ShownName(folder));
+std::shared_ptr<SuiteLock> Drives::Lock(const Path& folder) const {
+    return Shared(folder, [&] { return std::make_shared<SuiteLock>(folder, ShownName(folder)); });
+}
+
+std::shared_ptr<SuiteLock> Drives::LockFile(const Path& file, const Path& holder) const {
+    return Shared(file, [&] {
+        return std::make_shared<SuiteLock>(
+            file, holder, ShownName(holder),
+            [this](std::uint64_t device, SuiteLock::FolderNumber inode) { return ShownFolder(device, inode); });
+    });
+}
+
+std::shared_ptr<SuiteLock> Drives::Shared(const Path& path,
+                                          const std::function<std::shared_ptr<SuiteLock>()>& take) const {
+    const std::optional<std::pair<std::uint64_t, std::uint64_t>> identity = IdentityOf(path);
+    if (!identity) return take();
+    std::weak_ptr<SuiteLock>& taken = taken_[*identity];
+    if (std::shared_ptr<SuiteLock> lock = taken.lock()) return lock;
+    std::shared_ptr<SuiteLock> lock = take();
     taken = lock;
     return lock;
 }
@@ -280,17 +323,27 @@ std::shared_ptr<FolderLock> Drives::Lock(const Path& folder) const {
 Drives::Hold Drives::HoldPlace(const Path& folder) const {
     const Path here = Canonical(folder);
     Hold hold{Lock(folder)};
-    std::vector<Path> behind_links;
     for (const std::string& entry : EntriesOf(folder)) {
         const Path file = folder / entry;
-        std::error_code ignored;
-        if (!fs::is_symlink(file, ignored) || TypeOf(file) != fs::file_type::regular || IsRunnable(file)) continue;
-        const Path there = Canonical(file).parent_path();
-        if (there == here || std::ranges::find(behind_links, there) != behind_links.end()) continue;
-        behind_links.push_back(there);
-        hold.push_back(Lock(there));
+        if (TypeOf(file) != fs::file_type::regular || IsRunnable(file)) continue;
+        hold.push_back(LockFile(file, here));
+        if (const Path there = Canonical(file).parent_path(); there != here) hold.push_back(Lock(there));
     }
     return hold;
+}
+
+std::optional<std::string> Drives::ShownFolder(std::uint64_t device, std::uint64_t inode) const {
+    std::optional<Path> elsewhere;
+    for (const std::string& drive : EntriesOf(home_)) {  // C: before E:, which may be the same disk
+        for (const Path& folder : FoldersWithin(home_ / drive)) {
+            const auto identity = IdentityOf(folder);
+            if (!identity || identity->second != inode) continue;
+            if (identity->first == device) return ShownName(folder);
+            if (!elsewhere) elsewhere = folder;
+        }
+    }
+    if (elsewhere) return ShownName(*elsewhere);
+    return std::nullopt;
 }
 
 }  // namespace vesk

@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
 
 namespace vesk {
 
-class FolderLock;
+class SuiteLock;
 
 /// Whether a write must be on the disk itself before the program goes on.
 enum class Sync { No, Yes };
@@ -68,21 +71,28 @@ public:
     /// Sets the current folder of the drive that `name` is on.
     void ChangeFolder(std::string_view name);
     void ChangeDrive(char letter);
-    /// Folders held for as long as this is kept.
-    using Hold = std::vector<std::shared_ptr<FolderLock>>;
+    /// Folders and files held for as long as this is kept.
+    using Hold = std::vector<std::shared_ptr<SuiteLock>>;
 
-    /// Takes the current folder, and each later one, for this program and its children alone, with the folder that
-    /// each file there leads to where it is a link: the file is rewritten there, and a logger in that folder would lose
-    /// the QSOs that it logs meanwhile. A program that is a link is left out, since none is ever rewritten.
+    /// Takes the current folder, and each later one, for this program and its children alone: the folder itself, each
+    /// file there by what it is, whatever other names it has (a hard link, a copy made of hard links), and the folder
+    /// that a file there leads to where it is a link, since the file is rewritten there. A logger that another program
+    /// reaches its log by any name would lose the QSOs that it logs meanwhile. A program is left out, since none is
+    /// ever rewritten.
     void HoldFolder();
-    /// Once the current folder is held: takes also the folder of a file that this program is to rewrite, and the
-    /// folder of the file that it names where it is a link, for the rest of the run. A name that leads nowhere is left
-    /// to the program to report.
+    /// After a child program, which may have replaced files of the current folder: holds what they are now.
+    void RenewHold();
+    /// Once the current folder is held: takes also the folder of a file that this program is to rewrite, the file
+    /// itself, and the folder of the file that it names where it is a link, for the rest of the run. A name that leads
+    /// nowhere is left to the program to report.
     void HoldFolderOf(std::string_view name);
     /// What `HoldFolderOf` takes, for as long as the hold is kept.
     [[nodiscard]] Hold HoldFoldersOf(std::string_view name) const;
     /// A folder as the operator knows it, "C:\VESKRTTY", or its Linux path where it lies on no drive.
     std::string ShownName(const Path& folder) const;
+
+    /// Replaces a file whole, and a file that is held stays held as the new one.
+    void Replace(const Path& path, std::string_view bytes, bool runnable) const;
 
     /// The Linux path of a file, which need not exist; its drive and folder must.
     Path Resolve(std::string_view name) const;
@@ -96,16 +106,21 @@ private:
     Path ResolveOrEmpty(std::string_view name) const;
     void MoveTo(Place place);
     std::vector<Path> FoldersOf(std::string_view name) const;
-    std::shared_ptr<FolderLock> Lock(const Path& folder) const;
+    std::shared_ptr<SuiteLock> Lock(const Path& folder) const;
+    /// A file that this program holds for the folder `holder`.
+    std::shared_ptr<SuiteLock> LockFile(const Path& file, const Path& holder) const;
+    std::shared_ptr<SuiteLock> Shared(const Path& path, const std::function<std::shared_ptr<SuiteLock>()>& take) const;
     Hold HoldPlace(const Path& folder) const;
+    /// The folder of that inode within the drives, as the operator knows it: on that device where there is one.
+    std::optional<std::string> ShownFolder(std::uint64_t device, std::uint64_t inode) const;
 
     Path home_;
     Place place_;
-    Hold lock_;                                                ///< the current folder first
-    std::map<Path, std::shared_ptr<FolderLock>> other_locks_;  ///< by the folder
-    /// Every lock that some hold keeps, by the folder: a second lock of a folder that this program has would take
-    /// nothing, and the folder would be free once the first one went.
-    mutable std::map<Path, std::weak_ptr<FolderLock>> taken_;
+    Hold lock_;         ///< the current folder first
+    Hold other_locks_;  ///< for the rest of the run
+    /// Every lock that some hold keeps, by what the folder or file is: a second lock of one that this program has
+    /// would be refused, or would take nothing and leave it free once the first one went.
+    mutable std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<SuiteLock>> taken_;  ///< device, inode
 };
 
 /// The part of a name behind its drive and path.

@@ -8,7 +8,7 @@
 namespace vesk {
 
 RecordFile::RecordFile(const Drives& drives, std::string_view name, int record_size)
-    : path_(drives.Resolve(name)), record_size_(static_cast<std::size_t>(record_size)) {
+    : drives_(&drives), path_(drives.Resolve(name)), record_size_(static_cast<std::size_t>(record_size)) {
     if (LengthOrCreate(path_) > 0) bytes_ = ReadFile(path_);
 }
 
@@ -45,14 +45,14 @@ void RecordFile::Save(Sync sync) {
 
 void RecordFile::SaveWhole() {
     if (changed_.empty()) return;
-    ReplaceFile(path_, bytes_, false);
+    drives_->Replace(path_, bytes_, false);
     changed_.clear();
 }
 
 void RecordFile::Recreate(int count) {
     bytes_.assign(OffsetOf(count + 1), '\0');
     changed_.clear();
-    ReplaceFile(path_, bytes_, false);
+    drives_->Replace(path_, bytes_, false);
 }
 
 }  // namespace vesk

@@ -36,6 +36,7 @@ public:
 private:
     std::size_t OffsetOf(int number) const { return static_cast<std::size_t>(number - 1) * record_size_; }
 
+    const Drives* drives_;
     Drives::Path path_;
     std::size_t record_size_;
     std::string bytes_;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -20,6 +22,14 @@ fs::path VeskHome() {
     return home;
 }
 
+/// A hold takes a descriptor for each file of the folder, and a folder may hold more files than the usual limit.
+void AllowEveryDescriptor() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 std::string CommandTail(std::span<char*> arguments) {
     std::string tail;
     for (const char* const argument : arguments) tail += Concat(' ', FromUtf8(argument));
@@ -36,6 +46,7 @@ int RunOnLinux(const Program& program, int argc, char** argv) {
         Program to_run = program;
         Devices devices;
         try {
+            AllowEveryDescriptor();
             drives.HoldFolder();
             devices = ReadHostConf(home / "host.conf");
         } catch (const PcError& refusal) {

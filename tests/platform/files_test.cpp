@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
-#include "platform/linux/folder_lock.h"
+#include "platform/linux/suite_lock.h"
 #include "platform/record_file.h"
 #include "tests/support/test_pc.h"
 
@@ -62,7 +67,7 @@ bool IsHeldAgainstOthers(const fs::path& folder) {
     if (child == 0) {
         ::unsetenv("VESK_HELD_FOLDERS");
         try {
-            const FolderLock lock{folder, "it"};
+            const SuiteLock lock{folder, "it"};
             ::_exit(0);
         } catch (const PcError&) {
             ::_exit(1);
@@ -95,6 +100,73 @@ TEST(Drives, AFolderStaysHeldWhenTheHoldMovesFromALinkIntoIt) {
     drives.ChangeFolder("\\OTHER");
     EXPECT_TRUE(IsHeldAgainstOthers(station_folder));
     EXPECT_TRUE(IsHeldAgainstOthers(other));
+}
+
+/// What a program of the suite that is no child of this one and starts in `folder` is told; empty when it may start.
+std::string RefusalIn(const Drives& drives, const fs::path& folder) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("VESK_HELD_FOLDERS");
+        try {
+            Drives{drives.Home(), Drives::PlaceOf(drives.Home(), folder)}.HoldFolder();
+        } catch (const PcError& error) {
+            std::ignore = ::write(pipe[1], error.what(), std::strlen(error.what()));
+        }
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string told;
+    std::array<char, 200> bytes{};
+    for (ssize_t count = 1; count > 0; told.append(bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))))
+        count = ::read(pipe[0], bytes.data(), bytes.size());
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return told;
+}
+
+TEST(Drives, AFileIsHeldByWhatItIsAlsoAfterItIsReplacedWhole) {
+    Station station;
+    Drives& drives = station.drives;
+    drives.Write("LOGI.ASC", "log");
+    drives.MakeFolder("\\COPY");
+    drives.MakeFolder("\\DIST");
+    drives.Write("\\DIST\\VESKO.EXE", "program");
+    drives.Write("\\DIST\\LOGI.ASC", "demo");
+    fs::permissions(drives.Resolve("\\DIST\\VESKO.EXE"), fs::perms::owner_exec, fs::perm_options::add);
+    fs::create_symlink("../DIST/VESKO.EXE", drives.Resolve("VESKO.EXE"));
+    const fs::path copy = drives.Resolve("\\COPY");
+    const auto link_log = [&] {
+        fs::remove(copy / "LOGI.ASC");
+        fs::create_hard_link(drives.Resolve("LOGI.ASC"), copy / "LOGI.ASC");
+    };
+    const std::string refusal = "Another program of the suite is running in C:\\STATION. End it first.";
+    drives.HoldFolder();
+    link_log();
+    EXPECT_EQ(RefusalIn(drives, copy), refusal);
+    // The programs, which stations may share, are not held.
+    EXPECT_EQ(RefusalIn(drives, drives.Resolve("\\DIST")), "");
+
+    // Each of these makes a new file of the log.
+    const std::function<void()> whole_saves[] = {
+        [&] { drives.Write("LOGI.ASC", "new"); },
+        [&] { drives.Copy("\\DIST\\LOGI.ASC", "LOGI.ASC"); },
+        [&] {
+            RecordFile{drives, "LOGI.ASC", 2}.Recreate(1);
+        },
+        [&] {
+            ReplaceFile(drives.Resolve("LOGI.ASC"), "by a child", false);
+            drives.RenewHold();
+        },
+    };
+    for (const auto& save : whole_saves) {
+        save();
+        link_log();
+        EXPECT_EQ(RefusalIn(drives, copy), refusal) << drives.Read("LOGI.ASC");
+    }
+    fs::remove(copy / "LOGI.ASC");
+    EXPECT_EQ(RefusalIn(drives, copy), "");
 }
 
 TEST(Drives, ALongFileCanBeReadInPieces) {

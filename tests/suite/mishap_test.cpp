@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
+#include <span>
 #include <thread>
 
 #include "tests/suite/seeded_run.h"
@@ -345,6 +347,17 @@ protected:
         program->Type(" ");
         return refused && program->WaitForEnd() != 0;
     }
+    struct Start {
+        std::string_view program, tail;
+    };
+    /// Each program, started in \OTHER, is refused, and told that the logger in C:\STATION has the log.
+    void ExpectRefusedInOther(std::span<const Start> starts, std::string_view how_reached = "") {
+        for (const auto& [program, tail] : starts) {
+            StartInOther({DistFolder() / program, std::string{tail}});
+            EXPECT_TRUE(IsRefused(other, "C:\\STATION")) << how_reached << ' ' << program << ' ' << tail << '\n'
+                                                         << other->Text();
+        }
+    }
 
     std::optional<Window> other;
 };
@@ -398,15 +411,10 @@ TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     ASSERT_NO_FATAL_FAILURE(StartLogger());
     ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
 
-    const struct {
-        std::string_view program, tail;
-    } starts[] = {{"VESKO.EXE", ""},        {"VESKODSP.EXE", ""},
-                  {"VESKUTIL.EXE", "LST"},  {"VESKUTIL.EXE", "LOGI.ASC"},
-                  {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"}};
-    for (const auto& [program, tail] : starts) {
-        StartInOther({DistFolder() / program, std::string{tail}});
-        EXPECT_TRUE(IsRefused(other, "C:\\STATION")) << program << ' ' << tail << '\n' << other->Text();
-    }
+    const Start starts[] = {{"VESKO.EXE", ""},        {"VESKODSP.EXE", ""},
+                            {"VESKUTIL.EXE", "LST"},  {"VESKUTIL.EXE", "LOGI.ASC"},
+                            {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"}};
+    ExpectRefusedInOther(starts);
     ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
     window->Type(Alt('q') + "Q");
     ASSERT_EQ(window->WaitForEnd(), 0);
@@ -419,6 +427,43 @@ TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     other->Type("Q");
     EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+}
+
+TEST_F(HeldLog, NoProgramReachesTheLogByANameThatNoPathShowsWhileALoggerHasIt) {
+    namespace fs = std::filesystem;
+    const fs::path station_folder = drives.CurrentFolder();
+    const fs::path log = station_folder / LogFileName;
+    const struct {
+        std::string_view name;
+        std::function<void()> make;
+        std::string next_call;  ///< logged meanwhile
+    } names[] = {
+        {"a hard link of the log in a copy of the folder",
+         [&] {
+             fs::remove(Other() / LogFileName);
+             fs::create_hard_link(log, Other() / LogFileName);
+         },
+         "K2BBB"},
+        {"a copy of the folder made of hard links",
+         [&] {
+             fs::remove_all(Other());
+             fs::copy(station_folder, Other(), fs::copy_options::recursive | fs::copy_options::create_hard_links);
+         },
+         "K3CCC"},
+    };
+    const Start starts[] = {{"VESKO.EXE", ""},        {"VESKODSP.EXE", ""},
+                            {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"},
+                            {"VESKUTIL.EXE", "ADD"},  {"VESKHELP.EXE", "AD"}};
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+    for (const auto& [name, make, next_call] : names) {
+        make();
+        ExpectRefusedInOther(starts, name);
+        ASSERT_NO_FATAL_FAILURE(LogQso(next_call));
+    }
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
 }
 
 TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
