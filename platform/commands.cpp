@@ -14,8 +14,6 @@
 namespace vesk {
 namespace {
 
-constexpr std::array<std::string_view, 5> ProgramNames = {"VESKO", "VESKODSP", "VESKSUB", "VESKUTIL", "VESKHELP"};
-
 Lines EditorCommand() {
     for (const char* const name : {"VISUAL", "EDITOR"}) {
         if (!IsBlank(Setting(name))) return Split(Setting(name));
@@ -229,7 +227,7 @@ bool Commands::Edit(std::string_view name) {
 }
 
 bool Commands::Run(SuiteProgram program, std::string_view tail) {
-    const std::string file = Concat(ProgramNames.at(static_cast<std::size_t>(program)), ".EXE");
+    const std::string file = Concat(SuiteProgramNames.at(static_cast<std::size_t>(program)), ".EXE");
     return Attempt([&] { Start({Launch::Kind::Suite, {file, ToUtf8(tail)}}); });
 }
 
@@ -249,8 +247,8 @@ bool Commands::RunTyped(std::string_view line) {
     const Lines operands = OperandsOf(rest);
     const std::string first = operands.empty() ? "" : operands.front();
 
-    for (std::size_t index = 0; index < ProgramNames.size(); ++index) {
-        if (verb == ProgramNames[index] || verb == Concat(ProgramNames[index], ".EXE")) {
+    for (std::size_t index = 0; index < SuiteProgramNames.size(); ++index) {
+        if (verb == SuiteProgramNames[index] || verb == Concat(SuiteProgramNames[index], ".EXE")) {
             return Run(static_cast<SuiteProgram>(index), rest);
         }
     }

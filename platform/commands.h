@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ class Ports;
 class Screen;
 
 enum class SuiteProgram { Vesko, Veskodsp, Vesksub, Veskutil, Veskhelp };
+/// In the order of `SuiteProgram`; each is the file of that name with ".EXE".
+inline constexpr std::array<std::string_view, 5> SuiteProgramNames = {"VESKO", "VESKODSP", "VESKSUB", "VESKUTIL",
+                                                                      "VESKHELP"};
 
 /// The command interpreter. A command shows its own results and failures on the screen, never throws for them, and
 /// returns whether it did all that was asked. Names and tails are data: no shell ever sees them.

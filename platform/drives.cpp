@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/commands.h"
 #include "platform/error.h"
 #include "platform/linux/file.h"
 #include "platform/linux/suite_lock.h"
@@ -79,6 +80,11 @@ bool Matches(std::string_view name, std::string_view pattern) {
     }
     const std::string rest = Without(pattern, '*');
     return rest.empty() || (rest == "." && pattern.ends_with('*'));  // "*.*" takes names without an extension too
+}
+
+bool IsSuiteProgram(std::string_view name) {
+    const std::string program = Upper(name).ends_with(".EXE") ? Left(Upper(name), Length(name) - 4) : Upper(name);
+    return std::ranges::find(SuiteProgramNames, program) != SuiteProgramNames.end();
 }
 
 /// The folders below a drive's root, as deep as stations keep them (C:\VESKRTTY is at depth 0), without links.
@@ -325,7 +331,7 @@ Drives::Hold Drives::HoldPlace(const Path& folder) const {
     Hold hold{Lock(folder)};
     for (const std::string& entry : EntriesOf(folder)) {
         const Path file = folder / entry;
-        if (TypeOf(file) != fs::file_type::regular || IsRunnable(file)) continue;
+        if (TypeOf(file) != fs::file_type::regular || IsSuiteProgram(FromUtf8(entry))) continue;
         hold.push_back(LockFile(file, here));
         if (const Path there = Canonical(file).parent_path(); there != here) hold.push_back(Lock(there));
     }

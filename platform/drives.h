@@ -76,9 +76,9 @@ public:
 
     /// Takes the current folder, and each later one, for this program and its children alone: the folder itself, each
     /// file there by what it is, whatever other names it has (a hard link, a copy made of hard links), and the folder
-    /// that a file there leads to where it is a link, since the file is rewritten there. A logger that another program
-    /// reaches its log by any name would lose the QSOs that it logs meanwhile. A program is left out, since none is
-    /// ever rewritten.
+    /// that a file there leads to where it is a link, since the file is rewritten there. A logger whose log another
+    /// program reaches by any name would lose the QSOs that it logs meanwhile. The suite's programs are left out by
+    /// their names: none is ever rewritten, and stations may share them.
     void HoldFolder();
     /// After a child program, which may have replaced files of the current folder: holds what they are now.
     void RenewHold();

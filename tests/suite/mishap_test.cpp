@@ -466,6 +466,22 @@ TEST_F(HeldLog, NoProgramReachesTheLogByANameThatNoPathShowsWhileALoggerHasIt) {
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
 }
 
+TEST_F(HeldLog, ALinkToALogWhoseRunBitIsSetIsHeldToo) {
+    namespace fs = std::filesystem;
+    fs::permissions(drives.CurrentFolder() / LogFileName,
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    fs::remove(Other() / LogFileName);
+    fs::create_symlink(Concat("../STATION/", LogFileName), Other() / LogFileName);
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+    const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"}};
+    ExpectRefusedInOther(starts);
+    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+}
+
 TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
     const auto use_ram_drive = [&](std::string_view folder, char drive) {
         const std::string name = Concat(folder, '\\', StationConfigName);
