@@ -31,7 +31,7 @@ void QsoFlow::MainLoop() {
 
 void QsoFlow::ResetQso() {
     qso_.progress = {};
-    qtc_.BeginQso();
+    if (qtc_.BeginQso()) copy_log_.Write({" --- QTC DELETED ---"});
     qso_screen_.DrawNewQso();
 }
 

@@ -9,7 +9,7 @@ class QsoFlow {
 public:
     QsoFlow(Pc& pc, const View& view, const TncControl& tncs, CurrentQso& qso, QtcTraffic& qtc,
             const Switches& switches, Logbook& logbook, QsoScreen& qso_screen, InputLine& line, CannedMessages& canned,
-            QsoKeys& keys, EntryLine& entry)
+            QsoKeys& keys, EntryLine& entry, CopyLog& copy_log)
         : pc_(pc),
           view_(view),
           tncs_(tncs),
@@ -21,7 +21,8 @@ public:
           line_(line),
           canned_(canned),
           keys_(keys),
-          entry_(entry) {}
+          entry_(entry),
+          copy_log_(copy_log) {}
 
     /// Until the operator asks for the load menu.
     void MainLoop();
@@ -55,6 +56,7 @@ private:
     CannedMessages& canned_;
     QsoKeys& keys_;
     EntryLine& entry_;
+    CopyLog& copy_log_;
 };
 
 }  // namespace vesk::logger

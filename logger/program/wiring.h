@@ -42,7 +42,7 @@ struct Wiring {
     QsoKeys keys{pc.screen,  view,   tncs,  qso,        switches, logbook,  windows, line,
                  qso_screen, canned, input, companions, actions,  terminal, cluster};
     EntryLine entry{pc.screen, tncs, qso, logbook, qso_screen, line, keys};
-    QsoFlow flow{pc, view, tncs, qso, qtc, switches, logbook, qso_screen, line, canned, keys, entry};
+    QsoFlow flow{pc, view, tncs, qso, qtc, switches, logbook, qso_screen, line, canned, keys, entry, copy_log};
 };
 
 }  // namespace vesk::logger

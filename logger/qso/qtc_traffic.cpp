@@ -19,11 +19,18 @@ std::string QtcGroup::Text() const {
 QtcTraffic::QtcTraffic(const LogRow& header)
     : pointer_(std::max(WholeVal(header[header_row::QtcPointer]), HeaderRowNumber)),
       group_start_(pointer_),
-      next_group_(std::max(WholeVal(header[header_row::NextQtcGroup]), 1)) {}
+      next_group_(std::max(WholeVal(header[header_row::NextQtcGroup]), 1)),
+      logged_pointer_(pointer_),
+      logged_group_(next_group_) {}
 
-void QtcTraffic::BeginQso() {
-    group_start_ = pointer_;
+bool QtcTraffic::BeginQso() {
+    // A group belongs to the QSO that it went out in. When that QSO is not logged, its QSOs are passed on again, and
+    // its number is not used up.
+    const bool takes_back = pointer_ != logged_pointer_ || next_group_ != logged_group_;
+    pointer_ = group_start_ = logged_pointer_;
+    next_group_ = logged_group_;
     group_size_ = LargestGroup;
+    return takes_back;
 }
 
 void QtcTraffic::StepGroupSize() {
@@ -31,33 +38,46 @@ void QtcTraffic::StepGroupSize() {
 }
 
 std::optional<QtcGroup> QtcTraffic::SendGroup(const LogFile& log, std::string_view worked_call) {
-    if (log.NextFreeRow() < group_start_) return std::nullopt;
-    QtcGroup group{next_group_, group_size_, {}, HasSentGroup()};
-    // A group that runs short leaves the pointer on the last logged QSO, which it has passed on or passed over: the
-    // QSO that gets the group is logged after it, and waits for a later group.
-    for (pointer_ = group_start_; group.IsShort() && pointer_ < log.NextFreeRow() - 1;) {
-        const LogRow qso = log.Row(++pointer_);
-        const std::string number = Without(Left(qso[qso_row::Exchange], NumberColumns), ' ');
-        // A station is never sent its own QSO as a QTC.
-        if (FullCall(qso) == worked_call || number.empty()) continue;
-        group.lines.push_back(Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number));
-    }
+    if (log.NextFreeRow() < logged_pointer_) return std::nullopt;
+    // A station gets ten QTCs at the most: a second group replaces the first, also one that leaving the terminal has
+    // counted.
+    QtcGroup group{logged_group_, group_size_, {}, pointer_ != logged_pointer_};
+    group_start_ = logged_pointer_;
+    next_group_ = logged_group_;
+    group.lines = TakeLines(log, log.NextFreeRow() - 1, worked_call);
     lines_sent_ = Length(group.lines);
     reload_pending_ = true;
     return group;
 }
 
+/// A group that runs short leaves the pointer on the last row, which it has passed on or passed over: the QSO that
+/// gets the group is logged after it, and waits for a later group.
+Lines QtcTraffic::TakeLines(const LogFile& log, int last_row, std::string_view worked_call) {
+    Lines lines;
+    for (pointer_ = group_start_; Length(lines) < group_size_ && pointer_ < last_row;) {
+        const LogRow qso = log.Row(++pointer_);
+        const std::string number = Without(Left(qso[qso_row::Exchange], NumberColumns), ' ');
+        // A station is never sent its own QSO as a QTC.
+        if (FullCall(qso) == worked_call || number.empty()) continue;
+        lines.push_back(Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number));
+    }
+    return lines;
+}
+
 void QtcTraffic::CountGroup() {
     if (!HasSentGroup()) return;
     ++next_group_;
-    note_ = "QTC" + NumText(lines_sent_);
     group_start_ = pointer_;
 }
 
 std::string QtcTraffic::FinishQso() {
     CountGroup();
     EndSession();
-    return std::exchange(note_, {});
+    std::string note = std::exchange(received_note_, {});
+    if (next_group_ != logged_group_) note = "QTC" + NumText(lines_sent_);
+    logged_pointer_ = pointer_;
+    logged_group_ = next_group_;
+    return note;
 }
 
 }  // namespace vesk::logger

@@ -33,18 +33,20 @@ public:
     int GroupStart() const { return group_start_; }
     int NextGroup() const { return next_group_; }
     int GroupSize() const { return group_size_; }
-    bool HasFullGroup(const LogFile& log) const { return log.NextFreeRow() - group_start_ - 1 >= group_size_; }
+    /// A new group in this QSO starts where the QSO began, in place of one that it has had.
+    bool HasFullGroup(const LogFile& log) const { return log.NextFreeRow() - logged_pointer_ - 1 >= group_size_; }
     bool HasSentGroup() const { return pointer_ != group_start_; }
 
-    void BeginQso();
+    /// True when the QSO before ended without being logged and its group was taken back.
+    bool BeginQso();
     /// 10, 5, 4, 3, 2, 1 and round again.
     void StepGroupSize();
     /// Nothing when the log has shrunk below the QSOs that were passed on.
     std::optional<QtcGroup> SendGroup(const LogFile& log, std::string_view worked_call);
     void TakeBackGroup() { pointer_ = group_start_; }
-    /// Makes a sent group final.
+    /// Makes a sent group final, until the QSO ends without being logged.
     void CountGroup();
-    void NoteReceivedGroup() { note_ = "QTC?10"; }
+    void NoteReceivedGroup() { received_note_ = "QTC?10"; }
     /// Ends the traffic of the QSO that is being logged, and gives the note for its row; empty when there was none.
     std::string FinishQso();
 
@@ -56,12 +58,18 @@ public:
     bool TakeReloadRequest() { return std::exchange(reload_pending_, false); }
 
 private:
+    /// Passes on the QSOs after the group's start up to `last_row`, up to a group's worth.
+    Lines TakeLines(const LogFile& log, int last_row, std::string_view worked_call);
+
     int pointer_ = HeaderRowNumber;
     int group_start_ = HeaderRowNumber;
     int next_group_ = 1;
     int group_size_ = LargestGroup;
     int lines_sent_ = 0;
-    std::string note_;
+    // The counters as the log holds them, where the current QSO began.
+    int logged_pointer_ = HeaderRowNumber;
+    int logged_group_ = 1;
+    std::string received_note_;
     bool in_session_ = false;
     bool reload_pending_ = false;
 };

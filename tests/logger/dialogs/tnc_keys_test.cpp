@@ -207,19 +207,40 @@ TEST(Terminal, AClickOnTheTypedLineSendsNothingAndTheTypingGoesOn) {
     EXPECT_EQ(pc.Sent(), "<1.2>ABC\r");
 }
 
+/// On terminal screen 2, in a QSO with the station, where F5 sends a group.
+void WorkQtcStation(LoggerPc& pc, std::string_view call = "K1ABC") {
+    pc.LoadInCqMode();
+    pc.Type(Concat(call, "\r007"));
+    pc.Press(Scan::F2);
+    pc.Sent();
+}
+
+void LoadQtcLog(LoggerPc& pc, const std::vector<LogRow>& qsos) {
+    WriteLog(pc.drives, Waedc, qsos, 1200);
+    Lines rows = pc.drives.ReadLines(CurrentMessageFileName);
+    rows[FirstRowOfPage1] = "QTC ╚ K▐▀"_cp;
+    pc.drives.WriteLines(CurrentMessageFileName, rows);
+    WorkQtcStation(pc);
+}
+
+std::string QtcCounters(const LoggerPc& pc) {
+    return pc.LogRowAt(1)[{header_row::QtcPointer.first, header_row::NextQtcGroup.last}];
+}
+
+/// The group headings and the lines of the copy log that take a group back, without the QTC lines.
+Lines QtcHeadings(const LoggerPc& pc) {
+    Lines headings;
+    for (const std::string& line : SplitLines(pc.CopyLog())) {
+        if (line.starts_with("QTC group=")) headings.push_back(line.substr(0, line.find("   Time=")));
+        if (Contains(line, "DELETED")) headings.push_back(line);
+    }
+    return headings;
+}
+
 class Qtcs : public testing::Test {
 protected:
-    void Load(const std::vector<LogRow>& qsos) {
-        WriteLog(pc.drives, Waedc, qsos, 1200);
-        Lines rows = pc.drives.ReadLines(CurrentMessageFileName);
-        rows[FirstRowOfPage1] = "QTC ╚ K▐▀"_cp;
-        pc.drives.WriteLines(CurrentMessageFileName, rows);
-        pc.LoadInCqMode();
-        pc.Type("K1ABC\r007");
-        pc.Press(Scan::F2);
-        pc.Sent();
-    }
-    std::string Counters() { return pc.LogRowAt(1)[{header_row::QtcPointer.first, header_row::NextQtcGroup.last}]; }
+    void Load(const std::vector<LogRow>& qsos) { LoadQtcLog(pc, qsos); }
+    std::string Counters() { return QtcCounters(pc); }
 
     LoggerPc pc{Waedc, "D"};
 };
@@ -278,6 +299,45 @@ TEST_F(Qtcs, TheQsoThatGetsAShortGroupIsPassedOnInALaterOne) {
     pc.PressAll({Scan::F2, Scan::F9, Scan::F9, Scan::F9, Scan::F9, Scan::F9, Scan::F5});
     EXPECT_THAT(pc.Sent(), EndsWith("<1.2>QTC 2/1\r" + pc.LogRowAt(5)[qso_row::StartTime] + "/K1ABC/007 K<1.3>"));
 }
+
+/// What a station was sent stays counted once, in VESKO as in VESKODSP.
+class QtcCounting : public testing::TestWithParam<TncType> {
+protected:
+    void SetUp() override { pc.SetTncs(GetParam()); }
+    void Load(int waiting) {
+        std::vector<LogRow> qsos;
+        for (int n = 1; n <= waiting; ++n) qsos.push_back(Qso("DL" + std::to_string(n) + "A", Band::Mhz7, "001"));
+        LoadQtcLog(pc, qsos);
+    }
+
+    LoggerPc pc{Waedc, "D"};
+};
+
+TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsAbandoned) {
+    Load(12);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, ascii::Esc});
+    pc.Type("W0ZZZ\r014\r");
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(14)), "") << "W0ZZZ received nothing";
+    EXPECT_EQ(QtcCounters(pc), " 1   1 ");
+
+    pc.Type("K1ABC\r007");
+    pc.PressAll({Scan::F2, Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(15)), "QTC 10");
+    EXPECT_EQ(QtcCounters(pc), " 11  2 ");
+    EXPECT_THAT(QtcHeadings(pc), ElementsAre("QTC group=  1/ 10   Call= K1ABC", " --- QTC DELETED ---",
+                                             "QTC group=  1/ 10   Call= K1ABC"));
+}
+
+TEST_P(QtcCounting, ASecondGroupToOneStationReplacesTheFirst) {
+    Load(30);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, Scan::F2, Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(32)), "QTC 10");
+    EXPECT_EQ(QtcCounters(pc), " 11  2 ");
+    EXPECT_THAT(QtcHeadings(pc), ElementsAre("QTC group=  1/ 10   Call= K1ABC", " --- QTC DELETED ---",
+                                             "QTC group=  1/ 10   Call= K1ABC"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, QtcCounting, testing::Values(TncType::KamHost, TncType::DualPort));
 
 TEST(Cluster, SendsTypedLinesToTheTncThatHasPacket) {
     const struct {
