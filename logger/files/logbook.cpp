@@ -171,6 +171,13 @@ void Logbook::StoreQtcCounters(int pointer, int next_group) {
     LogRow header = Log().Header();
     SetCounter(header, header_row::QtcPointer, pointer);
     SetCounter(header, header_row::NextQtcGroup, next_group);
+    StoreQtcHeader(header);
+}
+
+/// The next free row goes with the counters, for the rows that they hold good for: a group whose row the header has
+/// not caught up with is counted at the next start.
+void Logbook::StoreQtcHeader(LogRow header) {
+    header.Set(header_row::NextFreeRow, NumText(Log().NextFreeRow()));
     if (header != Log().Header()) contents_->log.Write(HeaderRowNumber, header);
 }
 
@@ -191,6 +198,7 @@ void Logbook::DeleteLastQso() {
     const bool qsos_behind = HasQsosBehindLastQso();
     TakeBackLastQso();
     contents_->log.DeleteLastQso();
+    if (CurrentContest() == Contest::Waedc) StoreQtcHeader(Log().Header());
     if (qsos_behind) RecountQsos();
     contents_->scorer.Save();
     backup_.Append("----QSO DELETED----");

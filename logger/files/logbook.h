@@ -83,6 +83,7 @@ private:
     void TakeBackLastQso();
     bool HasQsosBehindLastQso() const;
     void RecountQsos();
+    void StoreQtcHeader(LogRow header);
     void Count(const Score& score);
 
     Pc& pc_;

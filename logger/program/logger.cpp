@@ -182,8 +182,10 @@ void Run::InitTncs(const LogRow& header) {
 
 void Run::FinishStartUp() {
     Wiring& station = *station_;
-    const Logbook& logbook = station.logbook;
+    Logbook& logbook = station.logbook;
     station.qtc = QtcTraffic{logbook.Log().Header()};
+    if (logbook.CurrentContest() == Contest::Waedc && station.qtc.CatchUpWithLastQso(logbook.Log()))
+        logbook.StoreQtcCounters(station.qtc.GroupStart(), station.qtc.NextGroup());
     station.qso.start_row = logbook.Log().NextFreeRow();
     if (IsDualPort()) station.qso.unlogged_call.clear();
     station.switches.dupe_check = true;

@@ -6,6 +6,13 @@ namespace vesk::logger {
 namespace {
 
 constexpr int NumberColumns = 4;
+constexpr std::string_view SentNote = "QTC ";
+
+/// The QTCs that the station of a row was sent; 0 for a group that it sent.
+int SentQtcsOf(const LogRow& qso) {
+    const std::string note = QtcNoteOf(qso);
+    return note.starts_with(SentNote) ? WholeVal(Mid(note, Length(SentNote))) : 0;
+}
 
 }  // namespace
 
@@ -22,6 +29,21 @@ QtcTraffic::QtcTraffic(const LogRow& header)
       next_group_(std::max(WholeVal(header[header_row::NextQtcGroup]), 1)),
       logged_pointer_(pointer_),
       logged_group_(next_group_) {}
+
+bool QtcTraffic::CatchUpWithLastQso(const LogFile& log) {
+    // The counters are written with the next free row that they hold good for.
+    const int last_row = log.NextFreeRow() - 1;
+    if (last_row < FirstQsoRow || WholeVal(log.Header()[header_row::NextFreeRow]) != last_row) return false;
+    const LogRow qso = log.Row(last_row);
+    if (SentQtcsOf(qso) == 0) return false;
+    group_size_ = SentQtcsOf(qso);
+    TakeLines(log, last_row - 1, FullCall(qso));
+    ++next_group_;
+    group_start_ = logged_pointer_ = pointer_;
+    logged_group_ = next_group_;
+    group_size_ = LargestGroup;
+    return true;
+}
 
 bool QtcTraffic::BeginQso() {
     // A group belongs to the QSO that it went out in. When that QSO is not logged, its QSOs are passed on again, and

@@ -29,6 +29,10 @@ public:
     QtcTraffic() = default;
     explicit QtcTraffic(const LogRow& header);
 
+    /// Counts the group of the last QSO when the header's counters do not hold it yet: a kill can come between the
+    /// row and the header. True when it did.
+    bool CatchUpWithLastQso(const LogFile& log);
+
     /// The row of the last QSO in a group that has been counted.
     int GroupStart() const { return group_start_; }
     int NextGroup() const { return next_group_; }

@@ -313,6 +313,28 @@ protected:
     LoggerPc pc{Waedc, "D"};
 };
 
+TEST_P(QtcCounting, AKillBeforeTheHeaderCaughtUpWithTheRowSendsNoGroupAgain) {
+    Load(30);
+    pc.PressAll({Scan::F2, '\r'});
+    pc.Type("OK1AB\r008");
+    pc.Press(Scan::F2);
+    const std::string header_before{pc.LogRowAt(1).Text()};
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    ASSERT_EQ(QtcNoteOf(pc.LogRowAt(33)), "QTC 10");
+    pc.Quit();
+
+    // A kill at the header's write leaves the row of the QSO written and the header as it was before.
+    std::string log = pc.drives.Read(LogFileName);
+    log.replace(0, header_before.size(), header_before);
+    pc.drives.Write(LogFileName, log);
+    WorkQtcStation(pc, "SP1XY");
+    EXPECT_EQ(QtcCounters(pc), " 11  2 ");
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    EXPECT_THAT(QtcHeadings(pc), ElementsAre("QTC group=  1/ 10   Call= OK1AB", "QTC group=  2/ 10   Call= SP1XY"));
+    EXPECT_THAT(pc.CopyLog(), HasSubstr("1200/DL11A/001\r\n"));
+    EXPECT_EQ(QtcCounters(pc), " 21  3 ");
+}
+
 TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsAbandoned) {
     Load(12);
     pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, ascii::Esc});
