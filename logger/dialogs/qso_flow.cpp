@@ -166,6 +166,16 @@ void QsoFlow::LogQso() {
     if (logbook_.IsFull()) throw SuiteError{ErrorNumber::LogFull};
 }
 
+/// A deleted QSO claims none of the QTCs that it was sent: they go out again, to another station.
+void QsoFlow::DeleteLastQso() {
+    const bool group_back =
+        logbook_.CurrentContest() == Contest::Waedc && qtc_.TakeBackGroupOf(logbook_.Log(), logbook_.LastRow());
+    logbook_.DeleteLastQso();
+    if (!group_back) return;
+    logbook_.StoreQtcCounters(qtc_.GroupStart(), qtc_.NextGroup());
+    copy_log_.Write({" --- QTC DELETED ---"});
+}
+
 void QsoFlow::ShowBackupNotices() {
     for (const BackupNotice notice : logbook_.TakeBackupNotices()) qso_screen_.ShowBackupNotice(notice);
 }
@@ -182,7 +192,7 @@ void QsoFlow::EditLastQso() {
     if (entry_.EditExchange()) {
         logbook_.ReplaceLastQso(FinishedRow());
     } else {
-        logbook_.DeleteLastQso();
+        DeleteLastQso();
     }
     ShowBackupNotices();
     qso_.unlogged_call.clear();

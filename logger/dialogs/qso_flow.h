@@ -42,6 +42,7 @@ private:
     LogRow FinishedRow() const;
     void LogQso();
     void EditLastQso();
+    void DeleteLastQso();
     void ShowBackupNotices();
 
     Pc& pc_;

@@ -14,6 +14,14 @@ int SentQtcsOf(const LogRow& qso) {
     return note.starts_with(SentNote) ? WholeVal(Mid(note, Length(SentNote))) : 0;
 }
 
+/// The line that passes a QSO on to the worked station; nothing for a QSO without a number.
+std::optional<std::string> QtcLineOf(const LogRow& qso, std::string_view worked_call) {
+    const std::string number = Without(Left(qso[qso_row::Exchange], NumberColumns), ' ');
+    // A station is never sent its own QSO as a QTC.
+    if (FullCall(qso) == worked_call || number.empty()) return std::nullopt;
+    return Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number);
+}
+
 }  // namespace
 
 std::string QtcGroup::Text() const {
@@ -41,6 +49,23 @@ bool QtcTraffic::CatchUpWithLastQso(const LogFile& log) {
     ++next_group_;
     group_start_ = logged_pointer_ = pointer_;
     logged_group_ = next_group_;
+    group_size_ = LargestGroup;
+    return true;
+}
+
+bool QtcTraffic::TakeBackGroupOf(const LogFile& log, int row) {
+    const LogRow qso = log.Row(row);
+    int left = SentQtcsOf(qso);
+    if (left == 0 || logged_group_ <= 1) return false;
+    // The group passed on the QSOs just behind the counted pointer. Its start is taken as late as its lines allow, so
+    // that a QSO that it passed over as the station's own, and that an earlier group may have passed on, never goes
+    // out twice.
+    int start = logged_pointer_;
+    for (; left > 0 && start > HeaderRowNumber; --start) {
+        if (QtcLineOf(log.Row(start), FullCall(qso))) --left;
+    }
+    pointer_ = group_start_ = logged_pointer_ = start;
+    next_group_ = --logged_group_;
     group_size_ = LargestGroup;
     return true;
 }
@@ -77,11 +102,7 @@ std::optional<QtcGroup> QtcTraffic::SendGroup(const LogFile& log, std::string_vi
 Lines QtcTraffic::TakeLines(const LogFile& log, int last_row, std::string_view worked_call) {
     Lines lines;
     for (pointer_ = group_start_; Length(lines) < group_size_ && pointer_ < last_row;) {
-        const LogRow qso = log.Row(++pointer_);
-        const std::string number = Without(Left(qso[qso_row::Exchange], NumberColumns), ' ');
-        // A station is never sent its own QSO as a QTC.
-        if (FullCall(qso) == worked_call || number.empty()) continue;
-        lines.push_back(Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number));
+        if (std::optional<std::string> line = QtcLineOf(log.Row(++pointer_), worked_call)) lines.push_back(*line);
     }
     return lines;
 }

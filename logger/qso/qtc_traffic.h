@@ -43,6 +43,9 @@ public:
 
     /// True when the QSO before ended without being logged and its group was taken back.
     bool BeginQso();
+    /// The last QSO, in `row`, is deleted between two QSOs: the group that it was sent is claimed nowhere, and goes out
+    /// again. True when it had one.
+    bool TakeBackGroupOf(const LogFile& log, int row);
     /// 10, 5, 4, 3, 2, 1 and round again.
     void StepGroupSize();
     /// Nothing when the log has shrunk below the QSOs that were passed on.

@@ -359,6 +359,28 @@ TEST_P(QtcCounting, ASecondGroupToOneStationReplacesTheFirst) {
                                              "QTC group=  1/ 10   Call= K1ABC"));
 }
 
+// A deleted QSO claims no QTCs, also when it is deleted after a restart: its group goes out again, to the next station.
+TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsDeleted) {
+    Load(12);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    ASSERT_EQ(QtcNoteOf(pc.LogRowAt(14)), "QTC 10");
+    ASSERT_EQ(QtcCounters(pc), " 11  2 ");
+    pc.PressAll({Scan::ShiftF2, ascii::Esc});
+    EXPECT_EQ(pc.LogRowAt(14).At(qso_row::Marker), FreeMarker);
+    EXPECT_EQ(QtcCounters(pc), " 1   1 ");
+
+    pc.Type("W0ZZZ\r014");
+    pc.PressAll({Scan::F2, Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    EXPECT_EQ(QtcNoteOf(pc.LogRowAt(14)), "QTC 10");
+    EXPECT_EQ(QtcCounters(pc), " 11  2 ");
+    pc.Quit();
+    pc.LoadInCqMode();
+    pc.PressAll({Scan::ShiftF2, ascii::Esc});
+    EXPECT_EQ(QtcCounters(pc), " 1   1 ");
+    EXPECT_THAT(QtcHeadings(pc), ElementsAre("QTC group=  1/ 10   Call= K1ABC", " --- QTC DELETED ---",
+                                             "QTC group=  1/ 10   Call= W0ZZZ", " --- QTC DELETED ---"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, QtcCounting, testing::Values(TncType::KamHost, TncType::DualPort));
 
 TEST(Cluster, SendsTypedLinesToTheTncThatHasPacket) {
