@@ -259,7 +259,8 @@ std::string RowsNamed(const std::vector<int>& rows) {
 }
 
 /// A comment row made or unmade in views 1-3 moves the pages: before the save cuts a row that the operator never saw
-/// marked, or keeps the text that a mark hid, the editor says so and offers the pages as the logger will read them.
+/// marked, or keeps the text that a mark hid, the editor says so and offers the pages as the logger will read them,
+/// or the views above, where the comment row may be put back.
 std::optional<View> WarnOfMovedPages(Pc& pc, const MessageWorkFile& file) {
     const MovedPages moved = file.PagesMovedSinceShown();
     if (!moved.Moved()) return std::nullopt;
@@ -275,9 +276,9 @@ std::optional<View> WarnOfMovedPages(Pc& pc, const MessageWorkFile& file) {
             Concat("  saving keeps ", RowsNamed(moved.unhidden), " whole, with the text that the mark hid"),
             colour::Warning);
     }
-    screen.PrintLine("  4 or 5...See the pages as the logger reads them    Enter....Save", colour::Normal);
+    screen.PrintLine("  4 or 5...See the pages as the logger reads them   1-3...Back   Enter....Save", colour::Normal);
     const int number = KeyValue(PromptOneKey(pc, EditorHelp));
-    return number == 4 || number == 5 ? std::optional{Views[number - 1]} : std::nullopt;
+    return number >= 1 && number <= Length(Views) ? std::optional{Views[number - 1]} : std::nullopt;
 }
 
 }  // namespace

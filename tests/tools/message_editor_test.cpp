@@ -297,6 +297,35 @@ TEST_F(MessageEditor, SavesThePagesOnlyAsTheViewsShowedThem) {
     }
 }
 
+// Told that the pages have moved, the operator may go back to view 1 and put the comment row back as it was.
+TEST_F(MessageEditor, AfterTheWarningOfMovedPagesAViewTakesTheChangeBack) {
+    Lines rows = SampleMessageRows(SampleFlagLine("20", ",,,,,D,"));
+    for (int row = 0; row < 2 * PageRows; ++row) {
+        rows.at(FirstRowOfPage1 + row - 1) = PageRowWithTail(row / PageRows + 1, row % PageRows + 1);
+    }
+    pc.drives.WriteLines("CW.0", rows);
+    const auto at_the_first_row_of_view_1 = [&] {
+        pc.Press(Scan::Up, 4);
+        pc.Press(Scan::Left, 9);
+    };
+    pc.Vesksub("BUFFER", "\r1");
+    at_the_first_row_of_view_1();
+    pc.Type("*\r\r");
+    ASSERT_THAT(pc.Text(), HasSubstr("saving cuts rows 39 53 at column 54"));
+
+    pc.Type("1");
+    EXPECT_THAT(pc.Row(1), HasSubstr("(ROWs 3-5)"));
+    at_the_first_row_of_view_1();
+    pc.Type("I\r\r");
+    EXPECT_THAT(pc.Text(), Not(HasSubstr("The pages have moved")));
+    pc.Type("\r");
+    Lines expected = rows;
+    expected.resize(75, "/* --EOF--");
+    for (const int first : {FirstRowOfPage1, FirstRowOfPage2}) expected.at(first - 1).resize(tools::ReservedColumn);
+    for (std::string& row : expected) row = TrimRight(row);
+    EXPECT_EQ(pc.drives.ReadLines("CW.0"), expected);
+}
+
 TEST_F(MessageEditor, AFlagLineThatIsCutKeepsAMarker) {
     pc.ReplaceLine("CW.0", 35, LeftJustified("20-/123/1111111111/D", 65) + "▀");
     pc.Vesksub("CONFIG", "\rE\r");
