@@ -127,9 +127,11 @@ void ShowRowGroup(Screen& screen, const MessageWorkFile& file, const PlacedGroup
     int screen_row = group.screen_row;
     for (const int row : placed.file_rows) {
         screen.PrintAt(screen_row, 1, file.Row(row), colour::Bright);
-        // There the logger shows the call and the name, and the save cuts them off.
+        // There the logger shows the call and the name, and the save cuts them off: the mark hides the row to its end.
         if (row == placed.marked_row) {
-            screen.PrintAt(screen_row, ReservedColumn, "  Reserved for Call/Name ", colour::Normal);
+            screen.PrintAt(screen_row, ReservedColumn,
+                           LeftJustified("  Reserved for Call/Name ", MessageColumns - ReservedColumn + 1),
+                           colour::Normal);
         }
         ++screen_row;
     }

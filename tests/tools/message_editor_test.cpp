@@ -205,6 +205,9 @@ TEST_F(MessageEditor, BothEditorsCutTheRowsThatTheLoggerShowsTheCallOverAndTheVi
             EXPECT_THAT(marked, ElementsAre(2)) << view;
             const std::string& shown = before.pages.at(static_cast<std::size_t>(page));
             EXPECT_EQ(pc.TextAt(2, 1, tools::ReservedColumn - 1), Left(shown, tools::ReservedColumn - 1)) << view;
+            EXPECT_EQ(pc.TextAt(2, tools::ReservedColumn, MessageColumns - tools::ReservedColumn + 1),
+                      LeftJustified("  Reserved for Call/Name", MessageColumns - tools::ReservedColumn + 1))
+                << view;  // nothing of what the save cuts shows behind the mark
             for (int row = 3; row <= 1 + PageRows; ++row) {
                 EXPECT_EQ(pc.TextAt(row, 1, MessageColumns), Mid(shown, MessageColumns * (row - 2) + 1, MessageColumns))
                     << view << ' ' << row;
