@@ -80,6 +80,33 @@ static_assert(UnheldLetters.size() == NearestLetters.size());
 constexpr Ligature UnheldLigatures[] = {{U'Œ', "OE"}, {U'œ', "oe"}, {U'Ĳ', "IJ"}, {U'ĳ', "ij"},
                                         {U'Þ', "Th"}, {U'þ', "th"}, {U'…', "..."}};
 
+// The letters of Latin Extended-B and Latin Extended Additional, which Vietnamese and pinyin names use, from the
+// first of each block on: the nearest letter that the code page holds as their marks come off one by one ("ễ" "ê",
+// "ự" "u", "ǚ" "ü"), and "?" for one that has none.
+struct MarkedBlock {
+    char32_t first;
+    std::u32string_view nearest;
+};
+constexpr MarkedBlock MarkedBlocks[] = {
+    {U'\u0180',
+     U"??????????????????ƒ?????????????Oo?????????????Uu???????????????"
+     U"?????????????AaIiOoUuÜüÜüÜüÜü?ÄäAaÆæ??GgKkOoOo??j???Gg??NnÅåÆæ??"
+     U"AaAaEeEeIiIiOoOoRrRrUuUuSsTt??Hh??????AaEeÖöOoOoOoYy"},
+    {U'\u1E00',
+     U"AaBbBbBbÇçDdDdDdDdDdEeEeEeEeEeFfGgHhHhHhHhHhIiIïKkKkKkLlLlLlLlMm"
+     U"MmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRrSsSsSsSsSsTtTtTtTtUuUuUuUuUuVvVv"
+     U"WwWwWwWwWwXxXxYyZzZzZzhtwy??????AaAaAâAâAâAâAaAaAaAaAaAaEeEeEeEê"
+     U"EêEêEêEeIiIiOoOoOôOôOôOôOoOoOoOoOoOoUuUuUuUuUuUuUuYyYyYyYy"},
+};
+
+std::optional<char> NearestOfMarked(char32_t character) {
+    for (const auto& [first, nearest] : MarkedBlocks) {
+        if (character < first || character - first >= nearest.size() || nearest[character - first] == U'?') continue;
+        return code_page::FromUnicode(nearest[character - first]);
+    }
+    return std::nullopt;
+}
+
 /// A no-break space, which the code page keeps at FFh, stands in a name as a blank. A control code is held for a
 /// character only where `control_held`.
 void AppendNearest(NearestText& nearest, char32_t character, bool control_held) {
@@ -92,6 +119,8 @@ void AppendNearest(NearestText& nearest, char32_t character, bool control_held) 
     } else if (const Ligature* const ligature = std::ranges::find(UnheldLigatures, character, &Ligature::letter);
                ligature != std::end(UnheldLigatures)) {
         nearest.text += ligature->ascii;
+    } else if (const std::optional<char> marked = NearestOfMarked(character)) {
+        nearest.text += *marked;
     } else {
         nearest.text += '?';
         ++nearest.lost;
