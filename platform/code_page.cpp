@@ -24,6 +24,11 @@ void AppendGlyph(std::string& utf8, char code) {
 constexpr std::u32string_view MarkedLetters = U"ÇüéâäàåçêëèïîìÄÅÉôöòûùÿÖÜƒáíóúñÑ";
 constexpr std::string_view PlainLetters = "CueaaaaceeeiiiAAEooouuyOUfaiounN";
 static_assert(MarkedLetters.size() == PlainLetters.size());
+// Their marks as they follow the plain letter where a text is written decomposed; ƒ has none.
+constexpr std::u32string_view MarksOfLetters =
+    U"\u0327\u0308\u0301\u0302\u0308\u0300\u030A\u0327\u0302\u0308\u0300\u0308\u0302\u0300\u0308\u030A\u0301"
+    U"\u0302\u0308\u0300\u0302\u0300\u0308\u0308\u0308 \u0301\u0301\u0301\u0301\u0303\u0303";
+static_assert(MarksOfLetters.size() == MarkedLetters.size());
 
 struct Ligature {
     char32_t letter;
@@ -99,6 +104,22 @@ constexpr MarkedBlock MarkedBlocks[] = {
      U"EêEêEêEeIiIiOoOoOôOôOôOôOoOoOoOoOoOoUuUuUuUuUuUuUuYyYyYyYy"},
 };
 
+/// A combining mark after its letter, as some systems write names ("u" U+0308 for "ü"), joins the letter where the code
+/// page holds the two as one, and falls away elsewhere: the letter is then the nearest that it holds. False for what is
+/// no such mark.
+bool AppendMark(std::string& text, char32_t character) {
+    constexpr char32_t FirstMark = U'\u0300';
+    constexpr char32_t LastMark = U'\u036F';
+    if (character < FirstMark || character > LastMark) return false;
+    for (std::size_t at = 0; at < MarksOfLetters.size(); ++at) {
+        if (!text.empty() && MarksOfLetters[at] == character && PlainLetters[at] == text.back()) {
+            text.back() = *code_page::FromUnicode(MarkedLetters[at]);
+            break;
+        }
+    }
+    return true;
+}
+
 std::optional<char> NearestOfMarked(char32_t character) {
     for (const auto& [first, nearest] : MarkedBlocks) {
         if (character < first || character - first >= nearest.size() || nearest[character - first] == U'?') continue;
@@ -121,7 +142,7 @@ void AppendNearest(NearestText& nearest, char32_t character, bool control_held) 
         nearest.text += ligature->ascii;
     } else if (const std::optional<char> marked = NearestOfMarked(character)) {
         nearest.text += *marked;
-    } else {
+    } else if (!AppendMark(nearest.text, character)) {
         nearest.text += '?';
         ++nearest.lost;
     }
