@@ -158,17 +158,19 @@ bool IsNameLetter(char32_t character) {
 }
 
 /// What a character of a name is odd beside: nothing for a letter, a dash or a no-break space, two letters for a quote
-/// (but for the apostrophe of O’Brien), a letter for any other sign. A byte that the code page leaves unused is odd
-/// anywhere.
+/// (but for the apostrophe of O’Brien), a letter before it for a low quote, which only opens one ("René" is no "Ren‚"),
+/// a letter for any other sign. A byte that the code page leaves unused is odd anywhere.
 bool IsOddIn(std::u32string_view text, std::size_t at) {
     constexpr std::u32string_view FreeSigns = U"–—\u00A0";
     constexpr std::u32string_view Quotes = U"‘‚‛“”„‟«»‹›";
+    constexpr std::u32string_view LowQuotes = U"‚„";
     constexpr char32_t Unused = U'\uFFFD';
     const char32_t character = text[at];
     const bool letter_before = at > 0 && IsNameLetter(text[at - 1]);
     const bool letter_after = at + 1 < text.size() && IsNameLetter(text[at + 1]);
     if (character == Unused) return true;
     if (IsNameLetter(character) || IsAmong(FreeSigns, character) || character == U'’') return false;
+    if (IsAmong(LowQuotes, character) && letter_before) return true;
     if (IsAmong(Quotes, character)) return letter_before && letter_after;
     return letter_before || letter_after;
 }
