@@ -157,9 +157,21 @@ bool IsNameLetter(char32_t character) {
     return character >= FirstMarked && character <= LastMarked && !IsAmong(Signs, character);
 }
 
-/// What a character of a name is odd beside: nothing for a letter, a dash or a no-break space, two letters for a quote
-/// (but for the apostrophe of O’Brien), a letter before it for a low quote, which only opens one ("René" is no "Ren‚"),
-/// a letter for any other sign. A byte that the code page leaves unused is odd anywhere.
+/// A capital with a mark, of those that either code page holds.
+bool IsMarkedCapital(char32_t character) {
+    constexpr char32_t FirstSmall = U'ß';
+    return (IsNameLetter(character) && character >= U'À' && character < FirstSmall) || IsAmong(U"ŠŒŽŸ", character);
+}
+
+bool IsSmallLetter(char32_t character) {
+    if (character < ascii::Delete) return character >= U'a' && character <= U'z';
+    return (IsNameLetter(character) && character >= U'ß' && character <= U'ÿ') || IsAmong(U"šœžƒ", character);
+}
+
+/// What a character of a name is odd beside: a small letter before it for a capital with a mark ("Gisèle" is no
+/// "GisŠle"), nothing for any other letter, a dash or a no-break space, two letters for a quote (but for the apostrophe
+/// of O’Brien), a letter before it for a low quote, which only opens one ("René" is no "Ren‚"), a letter for any other
+/// sign. A byte that the code page leaves unused is odd anywhere.
 bool IsOddIn(std::u32string_view text, std::size_t at) {
     constexpr std::u32string_view FreeSigns = U"–—\u00A0";
     constexpr std::u32string_view Quotes = U"‘‚‛“”„‟«»‹›";
@@ -169,7 +181,8 @@ bool IsOddIn(std::u32string_view text, std::size_t at) {
     const bool letter_before = at > 0 && IsNameLetter(text[at - 1]);
     const bool letter_after = at + 1 < text.size() && IsNameLetter(text[at + 1]);
     if (character == Unused) return true;
-    if (IsNameLetter(character) || IsAmong(FreeSigns, character) || character == U'’') return false;
+    if (IsNameLetter(character)) return IsMarkedCapital(character) && at > 0 && IsSmallLetter(text[at - 1]);
+    if (IsAmong(FreeSigns, character) || character == U'’') return false;
     if (IsAmong(LowQuotes, character) && letter_before) return true;
     if (IsAmong(Quotes, character)) return letter_before && letter_after;
     return letter_before || letter_after;
