@@ -31,8 +31,12 @@ void QsoFlow::MainLoop() {
 
 void QsoFlow::ResetQso() {
     qso_.progress = {};
-    if (qtc_.BeginQso()) copy_log_.Write({" --- QTC DELETED ---"});
+    TakeBackUnloggedGroup();
     qso_screen_.DrawNewQso();
+}
+
+void QsoFlow::TakeBackUnloggedGroup() {
+    if (qtc_.BeginQso()) copy_log_.Write({" --- QTC DELETED ---"});
 }
 
 // The call

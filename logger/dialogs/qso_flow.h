@@ -26,6 +26,8 @@ public:
 
     /// Until the operator asks for the load menu.
     void MainLoop();
+    /// The QSO in progress is not logged: a group that it has had goes back, as F9 takes one back.
+    void TakeBackUnloggedGroup();
 
 private:
     void ResetQso();

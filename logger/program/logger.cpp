@@ -98,6 +98,8 @@ ExitStatus Run::ToTheEnd() {
             } catch (const HangUp&) {
                 hung_up_ = true;
                 StopTransmitting();
+                // The copy log tells that the QSO that was going on when the window closed kept no group.
+                if (station_) station_->flow.TakeBackUnloggedGroup();
                 SaveFiles(Logbook::Ending::Orderly);
             }
             QuitProgram();

@@ -350,6 +350,14 @@ TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsAbandoned) {
                                              "QTC group=  1/ 10   Call= K1ABC"));
 }
 
+TEST_P(QtcCounting, ClosingTheWindowInAQsoTakesItsGroupBackInTheCopyLogToo) {
+    Load(12);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2});
+    pc.HangUpNow();
+    EXPECT_THAT(QtcHeadings(pc), ElementsAre("QTC group=  1/ 10   Call= K1ABC", " --- QTC DELETED ---"));
+    EXPECT_THAT(pc.CopyLog(), HasSubstr(" --- QTC DELETED ---\r\n####!!!!---END--- "));
+}
+
 TEST_P(QtcCounting, ASecondGroupToOneStationReplacesTheFirst) {
     Load(30);
     pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, Scan::F2, Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
