@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     void Append(std::string_view line);
     /// As the files are saved: the last chance for the lines that are waiting.
     void WriteWaitingLines();
+    /// The last lines of the run, which no place has taken yet.
+    std::size_t WaitingLines() const { return waiting_.size(); }
     /// What the appends since the last call have found, each notice once a run and none that the start-up has
     /// told of already; that no backup is written, each time it begins.
     std::vector<BackupNotice> TakeNotices() { return std::exchange(notices_due_, {}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     bool IsOpen() const { return is_open_; }
     /// Stamps the header and writes the checkpoint.
     void Close(Ending ending);
+    /// After `Close`: the lines that are in no backup, since neither place took them in the whole run.
+    std::size_t LinesWithoutBackup() const { return backup_.WaitingLines(); }
 
     const LogFile& Log() const { return contents_.value().log; }
     const NameFile& Names() const { return contents_.value().names; }

@@ -236,6 +236,17 @@ void Run::SaveFiles(Logbook::Ending ending) {
     if (!station_->logbook.IsOpen()) return;
     pc_.screen.PrintLine("SAVING FILES!!");
     station_->logbook.Close(ending);
+    // The warning line has gone with the QSO screen, and the window may be closed before anyone reads this screen.
+    if (const std::size_t unwritten = station_->logbook.LinesWithoutBackup(); unwritten > 0) {
+        const std::string lines = unwritten == 1 ? std::string{"line of the run is"}
+                                                 : Concat(std::to_string(unwritten), " lines of the run are");
+        const std::string warning =
+            Concat("WARNING!! 1019, the last ", lines,
+                   " in no backup: LOGI_BAK.BAK fails on its drive and here, or another program holds it. LOGI.ASC "
+                   "has the QSOs.");
+        ShowReason(pc_.screen, warning);
+        copy_log_.Write({warning});
+    }
 
     const auto [overflows, io_errors] = station_->tncs.Link().Faults();
     if (overflows >= FewestFaultsNoted || io_errors >= FewestFaultsNoted) {
