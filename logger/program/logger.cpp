@@ -78,6 +78,7 @@ private:
     void ErrorExit(const Failure& failure);
     void StopTransmitting();
     void SaveFiles(Logbook::Ending ending);
+    std::string UnbackedLinesWarning() const;
     void QuitProgram();
 
     Pc& pc_;
@@ -236,17 +237,7 @@ void Run::SaveFiles(Logbook::Ending ending) {
     if (!station_->logbook.IsOpen()) return;
     pc_.screen.PrintLine("SAVING FILES!!");
     station_->logbook.Close(ending);
-    // The warning line has gone with the QSO screen, and the window may be closed before anyone reads this screen.
-    if (const std::size_t unwritten = station_->logbook.LinesWithoutBackup(); unwritten > 0) {
-        const std::string lines = unwritten == 1 ? std::string{"line of the run is"}
-                                                 : Concat(std::to_string(unwritten), " lines of the run are");
-        const std::string warning =
-            Concat("WARNING!! 1019, the last ", lines,
-                   " in no backup: LOGI_BAK.BAK fails on its drive and here, or another program holds it. LOGI.ASC "
-                   "has the QSOs.");
-        ShowReason(pc_.screen, warning);
-        copy_log_.Write({warning});
-    }
+    if (const std::string warning = UnbackedLinesWarning(); !warning.empty()) copy_log_.Write({warning});
 
     const auto [overflows, io_errors] = station_->tncs.Link().Faults();
     if (overflows >= FewestFaultsNoted || io_errors >= FewestFaultsNoted) {
@@ -268,6 +259,19 @@ void Run::QuitProgram() {
         station_->tncs.CloseTncs();
     }
     if (IsDualPort()) pc_.screen.PrintLine("TU 73s BYE", colour::Normal);
+    // The warning line has gone with the QSO screen, and the window may be closed before anyone reads this one.
+    if (const std::string warning = UnbackedLinesWarning(); !warning.empty()) ShowReason(pc_.screen, warning);
+}
+
+/// Empty while every line of the run is in a backup.
+std::string Run::UnbackedLinesWarning() const {
+    const std::size_t unwritten = station_ ? station_->logbook.LinesWithoutBackup() : 0;
+    if (unwritten == 0) return {};
+    const std::string lines =
+        unwritten == 1 ? std::string{"line of the run is"} : Concat(std::to_string(unwritten), " lines of the run are");
+    return Concat("WARNING!! 1019, the last ", lines,
+                  " in no backup: LOGI_BAK.BAK fails on its drive and here, or another program holds it. LOGI.ASC "
+                  "has the QSOs.");
 }
 
 }  // namespace

@@ -366,20 +366,25 @@ TEST(Warnings, ABackupHeldBesideTheLogKeepsItsLinesAndBlamesNoDrive) {
 }
 
 // Held until the run ends, the backup never takes the QSOs that waited for it: the closing screen and the copy log
-// say so, since the warning line goes with the QSO screen.
+// say so, since the warning line goes with the QSO screen. VESKODSP clears its screen for its farewell.
 TEST(Warnings, ABackupHeldToTheEndOfTheRunIsToldAtTheEnd) {
-    LoggerPc pc;
-    pc.Configure(config_line::BackupDrive, "C");
-    pc.LoadInCqMode();
-    pc.Type("G3AAA\r05\r");
-    const HeldFile held{pc.drives.Resolve(LogBackupName)};
-    pc.Type("G4BBB\r05\rG4CCC\r05\r");
-    pc.Quit();
-    EXPECT_EQ(pc.Status(), ExitStatus::Done);
-    constexpr std::string_view Told = "WARNING!! 1019, the last 2 lines of the run are in no backup";
-    EXPECT_THAT(pc.Text(), HasSubstr(Told));
-    EXPECT_THAT(pc.CopyLog(), HasSubstr(Told));
-    EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G3AAA"));
+    for (const TncType tnc : {TncType::PlainText, TncType::DualPort}) {
+        SCOPED_TRACE(static_cast<char>(tnc));
+        LoggerPc pc;
+        pc.SetTncs(tnc);
+        pc.Configure(config_line::BackupDrive, "C");
+        pc.LoadInCqMode();
+        pc.Type("G3AAA\r05\r");
+        const HeldFile held{pc.drives.Resolve(LogBackupName)};
+        pc.Type("G4BBB\r05\rG4CCC\r05\r");
+        EXPECT_EQ(pc.QsoCount(), 3);
+        pc.Quit();
+        EXPECT_EQ(pc.Status(), ExitStatus::Done);
+        constexpr std::string_view Told = "WARNING!! 1019, the last 2 lines of the run are in no backup";
+        EXPECT_THAT(pc.Text(), HasSubstr(Told));
+        EXPECT_THAT(pc.CopyLog(), HasSubstr(Told));
+        EXPECT_THAT(pc.drives.ReadLines(LogBackupName).back(), HasSubstr("G3AAA"));
+    }
 }
 
 // The backup drive is gone, and a folder stands in the place of LOGI_BAK.BAK here: the operator is told so once,
