@@ -40,10 +40,7 @@ void LogBackup::WriteWaiting(Telling telling) {
 }
 
 std::optional<std::string> LogBackup::Rescue(std::string_view line) {
-    const std::vector<std::string_view> places = IsInCurrentFolder()
-                                                     ? std::vector<std::string_view>{path_}
-                                                     : std::vector<std::string_view>{path_, LogBackupName};
-    for (const std::string_view path : places) {
+    for (const std::string& path : Places()) {
         try {
             AppendLogBackup(pc_.drives, path, line);
             return ShownFileName(pc_.drives, path);
@@ -57,16 +54,22 @@ std::optional<std::string> LogBackup::Rescue(std::string_view line) {
 /// The backup's length after the write; none when no place could take it. Each trouble is told once the write is
 /// over, so that the operator learns where the backup is and not only where it failed.
 std::optional<std::int64_t> LogBackup::Write(const Writer& write, Telling telling) {
-    std::optional<std::int64_t> length = TryWrite(write);
-    if (!length && !IsInCurrentFolder()) {
-        path_ = LogBackupName;  // for the rest of the run
-        left_drive_ = true;
-        length = TryWrite(write);
+    std::optional<std::int64_t> length;
+    for (const std::string& place : Places()) {
+        length = TryWrite(write, place);
+        if (length) {
+            path_ = place;  // back on the drive, where the current folder has failed too
+            break;
+        }
+        if (!IsInCurrentFolder()) {
+            path_ = LogBackupName;  // for the rest of the run, unless it fails too
+            left_drive_ = true;
+        }
     }
     const bool was_unwritten = std::exchange(unwritten_, !length);
     if (!length) {
         if (!was_unwritten) Tell(BackupNotice::NotWritten, telling);
-    } else if (left_drive_ && !told_.contains(BackupNotice::InCurrentFolder)) {
+    } else if (left_drive_ && IsInCurrentFolder() && !told_.contains(BackupNotice::InCurrentFolder)) {
         Tell(BackupNotice::InCurrentFolder, telling);
     } else if (was_unwritten) {
         Tell(BackupNotice::WrittenAgain, telling);
@@ -79,9 +82,15 @@ bool LogBackup::IsInCurrentFolder() const {
     return path_ == LogBackupName || pc_.drives.SameFile(path_, LogBackupName);
 }
 
-std::optional<std::int64_t> LogBackup::TryWrite(const Writer& write) const {
+std::vector<std::string> LogBackup::Places() const {
+    if (!IsInCurrentFolder()) return {path_, std::string{LogBackupName}};
+    if (left_drive_) return {path_, drive_path_};
+    return {path_};
+}
+
+std::optional<std::int64_t> LogBackup::TryWrite(const Writer& write, std::string_view path) const {
     try {
-        return write(path_);
+        return write(path);
     } catch (const PcError&) {
         return std::nullopt;
     }

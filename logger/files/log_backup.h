@@ -24,10 +24,11 @@ enum class BackupNotice {
 };
 
 /// LOGI_BAK.BAK on the backup drive, or in the current folder once that drive has failed. A failure is a warning.
-/// Lines that no place takes wait, and go in with the next line that one does take.
+/// Lines that no place takes wait, and go in with the next line that one does take: while the current folder fails
+/// too, the drive is tried again, since another program may have held it only for a while.
 class LogBackup {
 public:
-    LogBackup(Pc& pc, std::string path) : pc_(pc), path_(std::move(path)) {}
+    LogBackup(Pc& pc, std::string path) : pc_(pc), drive_path_(path), path_(std::move(path)) {}
 
     void Start(const LogRow& header);
     void Append(std::string_view line);
@@ -49,11 +50,14 @@ private:
 
     std::optional<std::int64_t> Write(const Writer& write, Telling telling);
     bool IsInCurrentFolder() const;
-    std::optional<std::int64_t> TryWrite(const Writer& write) const;
+    /// Where a line goes, in this order: where the backup is now, then the other place.
+    std::vector<std::string> Places() const;
+    std::optional<std::int64_t> TryWrite(const Writer& write, std::string_view path) const;
     void WriteWaiting(Telling telling);
     void Tell(BackupNotice notice, Telling telling);
 
     Pc& pc_;
+    const std::string drive_path_;  ///< on the backup drive
     std::string path_;
     Lines waiting_;  ///< oldest first
     bool left_drive_ = false;

@@ -388,30 +388,41 @@ TEST(Warnings, ABackupHeldToTheEndOfTheRunIsToldAtTheEnd) {
 }
 
 // The backup drive is gone, and a folder stands in the place of LOGI_BAK.BAK here: the operator is told so once,
-// the warning line stands for as long as no backup is written, and the QSOs that waited go in once a place is mended.
+// the warning line stands for as long as no backup is written, and the QSOs that waited go in once either place is
+// mended, the drive as well as this folder.
 TEST(Warnings, NoPlaceForTheBackupIsToldAsItIsAndItsLinesWait) {
     constexpr std::string_view Line = "WARNING!! 1019, no backup";
-    LoggerPc pc;
-    pc.Configure(config_line::BackupDrive, "D");
-    pc.drives.Remove(LogBackupName);
-    pc.drives.MakeFolder(LogBackupName);
-    pc.LoadInCqMode();
-    EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1019/71/99"));
-    EXPECT_THAT(pc.Row(9), StartsWith(Line));
-    for (const std::string_view call : {"G3AAA", "G4BBB", "G4CCC"}) {
-        pc.Type(Concat(call, "\r05\r"));
-        pc.Wait(2 * logger::WarningLines::ShortestStand);
-        EXPECT_THAT(pc.Row(9), StartsWith(Line)) << call;
-    }
-    EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
+    const struct {
+        std::string_view mend, backup;
+    } cases[] = {{"this folder", LogBackupName}, {"the drive", "D:LOGI_BAK.BAK"}};
+    for (const auto& [mend, backup_name] : cases) {
+        SCOPED_TRACE(mend);
+        LoggerPc pc;
+        pc.Configure(config_line::BackupDrive, "D");
+        pc.drives.Remove(LogBackupName);
+        pc.drives.MakeFolder(LogBackupName);
+        pc.LoadInCqMode();
+        EXPECT_THAT(pc.TakeLaunches(), ElementsAre("VESKSUB.EXE 1019/71/99"));
+        EXPECT_THAT(pc.Row(9), StartsWith(Line));
+        for (const std::string_view call : {"G3AAA", "G4BBB", "G4CCC"}) {
+            pc.Type(Concat(call, "\r05\r"));
+            pc.Wait(2 * logger::WarningLines::ShortestStand);
+            EXPECT_THAT(pc.Row(9), StartsWith(Line)) << call;
+        }
+        EXPECT_THAT(pc.TakeLaunches(), IsEmpty());
 
-    std::filesystem::remove(pc.drives.Resolve(LogBackupName));
-    pc.Type("G4DDD\r05\r");
-    EXPECT_THAT(pc.Text(), Not(HasSubstr(Line)));
-    const Lines backup = pc.drives.ReadLines(LogBackupName);
-    ASSERT_EQ(backup.size(), 4);
-    for (std::size_t index = 0; index < backup.size(); ++index) {
-        EXPECT_EQ(backup[index], pc.LogRowAt(2 + static_cast<int>(index)).Text());
+        if (backup_name == LogBackupName) {
+            std::filesystem::remove(pc.drives.Resolve(LogBackupName));
+        } else {
+            pc.drives.MakeFolder("D:\\");  // a drive that was held, or came back
+        }
+        pc.Type("G4DDD\r05\r");
+        EXPECT_THAT(pc.Text(), Not(HasSubstr(Line)));
+        const Lines backup = pc.drives.ReadLines(backup_name);
+        ASSERT_EQ(backup.size(), 4);
+        for (std::size_t index = 0; index < backup.size(); ++index) {
+            EXPECT_EQ(backup[index], pc.LogRowAt(2 + static_cast<int>(index)).Text());
+        }
     }
 }
 
