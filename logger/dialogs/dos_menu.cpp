@@ -27,9 +27,9 @@ void DosMenu::RunDosMenu() {
     if (!command) return;
     const int next_free_row = logbook_.Log().NextFreeRow();
     companions_.RunBeforeShellHook();
-    const Drives in_working_folder = pc_.drives;
+    const Drives in_working_folder = pc_.drives;  // which keeps the log held while a CD leads elsewhere
     for (; command; command = AskCommand()) RunCommand(*command);
-    pc_.drives = in_working_folder;  // after a CD the next QSO would go into another log
+    pc_.drives.ReturnTo(in_working_folder.CurrentPlace());  // after a CD the next QSO would go into another log
 
     logbook_.Reopen();
     copy_log_.OpenCopyLog();
