@@ -328,13 +328,18 @@ std::shared_ptr<SuiteLock> Drives::Shared(const Path& path,
 
 Drives::Hold Drives::HoldPlace(const Path& folder) const {
     const Path here = Canonical(folder);
-    Hold hold{Lock(folder)};
+    Hold hold;
+    std::vector<Path> behind_links;
     for (const std::string& entry : EntriesOf(folder)) {
         const Path file = folder / entry;
         if (TypeOf(file) != fs::file_type::regular || IsSuiteProgram(FromUtf8(entry))) continue;
         hold.push_back(LockFile(file, here));
-        if (const Path there = Canonical(file).parent_path(); there != here) hold.push_back(Lock(there));
+        if (const Path there = Canonical(file).parent_path(); there != here) behind_links.push_back(there);
     }
+    // The files first: the refusal for one names the folder of the program that has it, where the refusal for a
+    // folder would name the folder itself, also one that another program only reaches through a link.
+    hold.insert(hold.begin(), Lock(folder));
+    for (const Path& there : behind_links) hold.push_back(Lock(there));
     return hold;
 }
 

@@ -419,11 +419,11 @@ TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     window->Type(Alt('q') + "Q");
     ASSERT_EQ(window->WaitForEnd(), 0);
 
-    // The other way round too.
+    // The other way round too, and the refusal names the folder where the logger runs, not the one it reaches.
     StartInOther({DistFolder() / "VESKO.EXE"});
     ASSERT_TRUE(other->Shows("LOAD-MENU")) << other->Text();
     window.emplace(Lines{DistFolder() / "VESKO.EXE"}, drives.CurrentFolder(), drives.Home());
-    EXPECT_TRUE(IsRefused(window, "C:\\STATION")) << window->Text();
+    EXPECT_TRUE(IsRefused(window, "C:\\OTHER")) << window->Text();
     other->Type("Q");
     EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
