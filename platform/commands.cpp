@@ -110,7 +110,12 @@ bool Commands::Copy(std::string_view source, std::string_view target) {
     const std::string path = Left(whole, Length(whole) - Length(name));
     const auto copied = std::ranges::count_if(sources, [&](const std::string& from) {
         const std::string to = one_target ? whole : path + NameAfter(name, BaseName(from));
-        return drives_.SameFile(from, to) || Attempt([&] { drives_.Copy(from, to); });
+        return drives_.SameFile(from, to) || Attempt([&] {
+                   // As every command that writes or removes a file: never one that another program of the suite
+                   // has, by whatever name, nor one in its folder.
+                   const Drives::Hold hold = drives_.HoldFoldersOf(to);
+                   drives_.Copy(from, to);
+               });
     });
     Report(InPlaces(copied, 9) + " file(s) copied");
     return copied == Length(sources);
@@ -126,12 +131,20 @@ bool Commands::Join(const Lines& sources, std::string_view target) {
             }
         });
     });
-    return found > 0 && Attempt([&] { drives_.Write(target, joined); }) && found == Length(sources);
+    if (found == 0) return false;
+    const bool written = Attempt([&] {
+        const Drives::Hold hold = drives_.HoldFoldersOf(target);
+        drives_.Write(target, joined);
+    });
+    return written && found == Length(sources);
 }
 
 bool Commands::Delete(std::string_view pattern) {
     return Attempt([&] {
-        for (const std::string& name : Expand(pattern)) drives_.Remove(name);
+        for (const std::string& name : Expand(pattern)) {
+            const Drives::Hold hold = drives_.HoldFoldersOf(name);
+            drives_.Remove(name);
+        }
     });
 }
 
@@ -172,6 +185,7 @@ bool Commands::Sort(std::string_view input, std::string_view output) {
         if (IsBlank(output)) {
             screen_.PrintLines(lines);
         } else {
+            const Drives::Hold hold = drives_.HoldFoldersOf(output);
             drives_.WriteLines(output, lines);
         }
     });

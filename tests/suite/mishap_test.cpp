@@ -405,6 +405,40 @@ TEST_F(HeldLog, TheDosMenusEditorLeavesALogThatALoggerHasAndHoldsItWhileItRuns) 
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
 }
 
+TEST_F(HeldLog, TheDosMenusCommandsLeaveALogThatALoggerHas) {
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+    const std::string log = drives.Read(LogFileName);
+
+    StartInOther({DistFolder() / "VESKO.EXE"});
+    ASSERT_TRUE(other->Shows("LOAD-MENU")) << other->Text();
+    other->Type("\r" + F(2) + F(8));
+    ASSERT_TRUE(other->Shows("DOS Command")) << other->Text();
+    // The refusal is one of the last lines; a line that says something else comes between two.
+    const auto last_lines_show = [&](std::string_view text) {
+        return Eventually([&] {
+            other->Update(std::chrono::milliseconds{10});
+            return other->Row(22).starts_with(text) || other->Row(23).starts_with(text);
+        });
+    };
+    for (const std::string_view command : {"COPY LOGI.ASC \\STATION", "COPY CW.0+CW.0 \\STATION\\LOGI.ASC",
+                                           "SORT <LOGI.ASC >\\STATION\\LOGI.ASC", "DEL \\STATION\\LOGI.ASC"}) {
+        other->Type(Concat(command, '\r'));
+        EXPECT_TRUE(last_lines_show("Another program of the suite is running in C:\\STATION. End it first."))
+            << command << '\n'
+            << other->Text();
+        EXPECT_EQ(drives.Read(LogFileName), log) << command;
+        other->Type("TYPE NOSUCH\r");
+        ASSERT_TRUE(last_lines_show("NOSUCH: file not found")) << other->Text();
+    }
+    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
+    other->Type("\r" + Alt('q') + "Q");
+    EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+}
+
 TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
     std::filesystem::remove(Other() / "LOGI.ASC");
     std::filesystem::create_symlink("../STATION/LOGI.ASC", Other() / "LOGI.ASC");
