@@ -22,6 +22,33 @@ std::optional<std::string> QtcLineOf(const LogRow& qso, std::string_view worked_
     return Concat(qso[qso_row::StartTime], '/', LeadingRun(qso[qso_row::Call]), '/', number);
 }
 
+/// The lines that the station of `qso` is passed from the rows after `from` up to `to`.
+int LinesFor(const LogFile& log, const LogRow& qso, int from, int to) {
+    int lines = 0;
+    for (int row = from + 1; row <= to; ++row) lines += QtcLineOf(log.Row(row), FullCall(qso)) ? 1 : 0;
+    return lines;
+}
+
+/// Where the group that the QSO in `row` was sent began, as the groups of the rows before it went out one after the
+/// other from the first QSO on. A group that may have run short is taken to have passed over the rows after its last
+/// line, so that the start is never earlier than the true one.
+int ReplayedStartOfGroupOf(const LogFile& log, int row) {
+    int pointer = HeaderRowNumber;
+    for (int earlier = FirstQsoRow; earlier < row; ++earlier) {
+        const LogRow qso = log.Row(earlier);
+        if (SentQtcsOf(qso) == 0) continue;
+        for (int left = SentQtcsOf(qso); left > 0 && pointer < earlier - 1;) {
+            if (QtcLineOf(log.Row(++pointer), FullCall(qso))) --left;
+        }
+        bool more = false;
+        for (int after = pointer + 1; after < earlier && !more; ++after) {
+            more = QtcLineOf(log.Row(after), FullCall(qso)).has_value();
+        }
+        if (!more) pointer = earlier - 1;
+    }
+    return pointer;
+}
+
 }  // namespace
 
 std::string QtcGroup::Text() const {
@@ -55,14 +82,17 @@ bool QtcTraffic::CatchUpWithLastQso(const LogFile& log) {
 
 bool QtcTraffic::TakeBackGroupOf(const LogFile& log, int row) {
     const LogRow qso = log.Row(row);
-    int left = SentQtcsOf(qso);
-    if (left == 0 || logged_group_ <= 1) return false;
-    // The group passed on the QSOs just behind the counted pointer. Its start is taken as late as its lines allow, so
-    // that a QSO that it passed over as the station's own, and that an earlier group may have passed on, never goes
-    // out twice.
-    int start = logged_pointer_;
-    for (; left > 0 && start > HeaderRowNumber; --start) {
-        if (QtcLineOf(log.Row(start), FullCall(qso))) --left;
+    const int lines = SentQtcsOf(qso);
+    if (lines == 0 || logged_group_ <= 1) return false;
+    // The group passed on the QSOs just behind the counted pointer. Its start is where the group before it ended, so
+    // that a QSO that it passed over as the station's own goes out to the next station; where the log does not tell
+    // that, it is taken as late as its lines allow, so that a QSO that an earlier group passed on never goes out twice.
+    int start = ReplayedStartOfGroupOf(log, row);
+    if (start > logged_pointer_ || LinesFor(log, qso, start, logged_pointer_) != lines) {
+        start = logged_pointer_;
+        for (int left = lines; left > 0 && start > HeaderRowNumber; --start) {
+            if (QtcLineOf(log.Row(start), FullCall(qso))) --left;
+        }
     }
     pointer_ = group_start_ = logged_pointer_ = start;
     next_group_ = --logged_group_;

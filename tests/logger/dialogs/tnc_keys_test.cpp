@@ -389,6 +389,29 @@ TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsDeleted) {
                                              "QTC group=  1/ 10   Call= W0ZZZ", " --- QTC DELETED ---"));
 }
 
+// The station's own QSO that the deleted QSO's group passed over goes out to the next station, and none that the group
+// before passed on goes out twice.
+TEST_P(QtcCounting, ADeletedQsosGroupGoesBackToWhereTheGroupBeforeEnded) {
+    std::vector<LogRow> qsos;
+    for (int n = 1; n <= 20; ++n) qsos.push_back(Qso("DL" + std::to_string(n) + "A", Band::Mhz7, "001"));
+    qsos.insert(qsos.begin() + 10, Qso("OK1AB", Band::Mhz7, "011"));
+    LoadQtcLog(pc, qsos);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    pc.Type("OK1AB\r008");
+    pc.PressAll({Scan::F2, Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    ASSERT_EQ(QtcNoteOf(pc.LogRowAt(24)), "QTC 10");
+    ASSERT_EQ(QtcCounters(pc), " 22  3 ");
+    pc.Quit();
+    pc.LoadInCqMode();
+    pc.PressAll({Scan::ShiftF2, ascii::Esc});
+    EXPECT_EQ(QtcCounters(pc), " 11  2 ");
+
+    pc.Type("W0ZZZ\r014");
+    pc.PressAll({Scan::F2, Scan::F5});
+    const std::string copy_log = pc.CopyLog();
+    EXPECT_THAT(copy_log.substr(copy_log.rfind("Call= W0ZZZ")), HasSubstr("\r\n1200/OK1AB/011\r\n1200/DL11A/001\r\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, QtcCounting, testing::Values(TncType::KamHost, TncType::DualPort));
 
 TEST(Cluster, SendsTypedLinesToTheTncThatHasPacket) {
