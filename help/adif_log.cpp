@@ -168,10 +168,13 @@ bool IsSmallLetter(char32_t character) {
     return (IsNameLetter(character) && character >= U'ß' && character <= U'ÿ') || IsAmong(U"šœžƒ", character);
 }
 
+bool IsCapital(char32_t character) { return (character >= U'A' && character <= U'Z') || IsMarkedCapital(character); }
+
 /// What a character of a name is odd beside: a small letter before it for a capital with a mark ("Gisèle" is no
-/// "GisŠle"), nothing for any other letter, a dash or a no-break space, two letters for a quote (but for the apostrophe
-/// of O’Brien), a letter before it for a low quote, which only opens one ("René" is no "Ren‚"), a letter for any other
-/// sign. A byte that the code page leaves unused is odd anywhere.
+/// "GisŠle"), a capital on each side for a small letter with a mark ("MÜLLER" is no "MšLLER"), nothing for any other
+/// letter, a dash or a no-break space, two letters for a quote (but for the apostrophe of O’Brien), a letter before it
+/// for a low quote, which only opens one ("René" is no "Ren‚"), a letter for any other sign. A byte that the code page
+/// leaves unused is odd anywhere.
 bool IsOddIn(std::u32string_view text, std::size_t at) {
     constexpr std::u32string_view FreeSigns = U"–—\u00A0";
     constexpr std::u32string_view Quotes = U"‘‚‛“”„‟«»‹›";
@@ -181,7 +184,11 @@ bool IsOddIn(std::u32string_view text, std::size_t at) {
     const bool letter_before = at > 0 && IsNameLetter(text[at - 1]);
     const bool letter_after = at + 1 < text.size() && IsNameLetter(text[at + 1]);
     if (character == Unused) return true;
-    if (IsNameLetter(character)) return IsMarkedCapital(character) && at > 0 && IsSmallLetter(text[at - 1]);
+    if (IsMarkedCapital(character)) return at > 0 && IsSmallLetter(text[at - 1]);
+    if (IsNameLetter(character)) {
+        return character > ascii::Delete && IsSmallLetter(character) && at > 0 && IsCapital(text[at - 1]) &&
+               at + 1 < text.size() && IsCapital(text[at + 1]);
+    }
     if (IsAmong(FreeSigns, character) || character == U'’') return false;
     if (IsAmong(LowQuotes, character) && letter_before) return true;
     if (IsAmong(Quotes, character)) return letter_before && letter_after;
