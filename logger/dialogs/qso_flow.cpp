@@ -174,9 +174,8 @@ void QsoFlow::LogQso() {
 void QsoFlow::DeleteLastQso() {
     const bool group_back =
         logbook_.CurrentContest() == Contest::Waedc && qtc_.TakeBackGroupOf(logbook_.Log(), logbook_.LastRow());
-    logbook_.DeleteLastQso();
-    if (!group_back) return;
-    logbook_.StoreQtcCounters(qtc_.GroupStart(), qtc_.NextGroup());
+    if (!group_back) return logbook_.DeleteLastQso();
+    logbook_.DeleteLastQso(std::pair{qtc_.GroupStart(), qtc_.NextGroup()});
     copy_log_.Write({" --- QTC DELETED ---"});
 }
 

@@ -194,11 +194,18 @@ void Logbook::ReplaceLastQso(const LogRow& edited) {
     Count(score);
 }
 
-void Logbook::DeleteLastQso() {
+void Logbook::DeleteLastQso(std::optional<std::pair<int, int>> qtc_counters) {
     const bool qsos_behind = HasQsosBehindLastQso();
     TakeBackLastQso();
     contents_->log.DeleteLastQso();
-    if (CurrentContest() == Contest::Waedc) StoreQtcHeader(Log().Header());
+    if (CurrentContest() == Contest::Waedc) {
+        LogRow header = Log().Header();
+        if (qtc_counters) {
+            SetCounter(header, header_row::QtcPointer, qtc_counters->first);
+            SetCounter(header, header_row::NextQtcGroup, qtc_counters->second);
+        }
+        StoreQtcHeader(header);
+    }
     if (qsos_behind) RecountQsos();
     contents_->scorer.Save();
     backup_.Append("----QSO DELETED----");

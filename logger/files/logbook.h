@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "logger/files/log_backup.h"
 #include "logger/records/name_file.h"
@@ -72,7 +73,9 @@ public:
     /// The score that a row would get in the last QSO's place.
     Score PreviewLastQso(const LogRow& edited) const;
     void ReplaceLastQso(const LogRow& edited);
-    void DeleteLastQso();
+    /// In a WAEDC log the header takes the QTC counters that hold good without the QSO, where they change, in the one
+    /// write that frees its row.
+    void DeleteLastQso(std::optional<std::pair<int, int>> qtc_counters = std::nullopt);
 
 private:
     struct Contents {

@@ -187,7 +187,8 @@ void Run::FinishStartUp() {
     Wiring& station = *station_;
     Logbook& logbook = station.logbook;
     station.qtc = QtcTraffic{logbook.Log().Header()};
-    if (logbook.CurrentContest() == Contest::Waedc && station.qtc.CatchUpWithLastQso(logbook.Log()))
+    const bool waedc = logbook.CurrentContest() == Contest::Waedc;
+    if (waedc && (station.qtc.CatchUpWithLastQso(logbook.Log()) || station.qtc.CatchUpWithDeletedQso(logbook.Log())))
         logbook.StoreQtcCounters(station.qtc.GroupStart(), station.qtc.NextGroup());
     station.qso.start_row = logbook.Log().NextFreeRow();
     if (IsDualPort()) station.qso.unlogged_call.clear();

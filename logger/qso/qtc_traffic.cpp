@@ -80,6 +80,16 @@ bool QtcTraffic::CatchUpWithLastQso(const LogFile& log) {
     return true;
 }
 
+bool QtcTraffic::CatchUpWithDeletedQso(const LogFile& log) {
+    // The freed row keeps the note of the QSO that stood in it, but not its call: its group goes back to where the
+    // group before it ended.
+    const int freed_row = log.NextFreeRow();
+    if (WholeVal(log.Header()[header_row::NextFreeRow]) != freed_row + 1) return false;
+    if (SentQtcsOf(log.Row(freed_row)) == 0 || logged_group_ <= 1) return false;
+    TakeBackTo(std::min(ReplayedStartOfGroupOf(log, freed_row), logged_pointer_));
+    return true;
+}
+
 bool QtcTraffic::TakeBackGroupOf(const LogFile& log, int row) {
     const LogRow qso = log.Row(row);
     const int lines = SentQtcsOf(qso);
@@ -94,10 +104,14 @@ bool QtcTraffic::TakeBackGroupOf(const LogFile& log, int row) {
             if (QtcLineOf(log.Row(start), FullCall(qso))) --left;
         }
     }
+    TakeBackTo(start);
+    return true;
+}
+
+void QtcTraffic::TakeBackTo(int start) {
     pointer_ = group_start_ = logged_pointer_ = start;
     next_group_ = --logged_group_;
     group_size_ = LargestGroup;
-    return true;
 }
 
 bool QtcTraffic::BeginQso() {

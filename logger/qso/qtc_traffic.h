@@ -32,6 +32,9 @@ public:
     /// Counts the group of the last QSO when the header's counters do not hold it yet: a kill can come between the
     /// row and the header. True when it did.
     bool CatchUpWithLastQso(const LogFile& log);
+    /// Takes back the group of a last QSO that was deleted when the header does not hold that yet: a kill can come
+    /// between the freed row and the header. True when it did.
+    bool CatchUpWithDeletedQso(const LogFile& log);
 
     /// The row of the last QSO in a group that has been counted.
     int GroupStart() const { return group_start_; }
@@ -67,6 +70,8 @@ public:
 private:
     /// Passes on the QSOs after the group's start up to `last_row`, up to a group's worth.
     Lines TakeLines(const LogFile& log, int last_row, std::string_view worked_call);
+    /// The group of the last QSO, which started at `start`, is claimed nowhere.
+    void TakeBackTo(int start);
 
     int pointer_ = HeaderRowNumber;
     int group_start_ = HeaderRowNumber;

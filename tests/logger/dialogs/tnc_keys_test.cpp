@@ -389,6 +389,22 @@ TEST_P(QtcCounting, AGroupGoesBackWhenItsQsoIsDeleted) {
                                              "QTC group=  1/ 10   Call= W0ZZZ", " --- QTC DELETED ---"));
 }
 
+TEST_P(QtcCounting, AKillBeforeTheHeaderCaughtUpWithADeletionTakesTheGroupBackAtTheStart) {
+    Load(12);
+    pc.PressAll({Scan::F5, Scan::ShiftF2, Scan::F2, '\r'});
+    ASSERT_EQ(QtcNoteOf(pc.LogRowAt(14)), "QTC 10");
+    const std::string header_before{pc.LogRowAt(1).Text()};
+    pc.PressAll({Scan::ShiftF2, ascii::Esc});
+    pc.Quit();
+
+    // A kill at the header's write leaves the row of the QSO freed and the header as it was before.
+    std::string log = pc.drives.Read(LogFileName);
+    log.replace(0, header_before.size(), header_before);
+    pc.drives.Write(LogFileName, log);
+    pc.LoadInCqMode();
+    EXPECT_EQ(QtcCounters(pc), " 1   1 ");
+}
+
 // The station's own QSO that the deleted QSO's group passed over goes out to the next station, and none that the group
 // before passed on goes out twice.
 TEST_P(QtcCounting, ADeletedQsosGroupGoesBackToWhereTheGroupBeforeEnded) {
