@@ -261,6 +261,11 @@ void Drives::RenewHold() {
     if (!lock_.empty()) HoldFolder();
 }
 
+void Drives::ReturnTo(const Place& place) {
+    MoveTo(place);
+    RenewHold();
+}
+
 void Drives::HoldFolderOf(std::string_view name) {
     const Hold hold = HoldFoldersOf(name);
     other_locks_.insert(other_locks_.end(), hold.begin(), hold.end());

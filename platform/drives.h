@@ -83,8 +83,9 @@ public:
     /// After a child program, which may have replaced files of the current folder: holds what they are now.
     void RenewHold();
     /// Goes back to a place where this program stood, with the hold of what its files are now: a copy of this kept
-    /// from then would hold files that children have replaced since.
-    void ReturnTo(const Place& place) { MoveTo(place); }
+    /// from then would hold files that children have replaced since, and a file that a command has put in place of a
+    /// removed one is held from now on.
+    void ReturnTo(const Place& place);
     /// Once the current folder is held: takes also the folder of a file that this program is to rewrite, the file
     /// itself, and the folder of the file that it names where it is a link, for the rest of the run. A name that leads
     /// nowhere is left to the program to report.

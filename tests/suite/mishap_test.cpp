@@ -543,6 +543,29 @@ TEST_F(HeldLog, ALogThatAProgramOfTheDosMenuSavesWholeStaysHeldOnceTheMenuIsLeft
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
 }
 
+TEST_F(HeldLog, ALogThatTheDosMenusCommandsPutInPlaceOfTheOldOneIsHeldOnceTheMenuIsLeft) {
+    namespace fs = std::filesystem;
+    const fs::path log = drives.CurrentFolder() / LogFileName;
+    ASSERT_NO_FATAL_FAILURE(StartLogger());
+    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
+    const auto before = IdentityOf(log);
+    window->Type(F(2) + F(8));
+    ASSERT_TRUE(window->Shows("DOS Command")) << window->Text();
+    window->Type("COPY LOGI.ASC LOGI.SAV\rDEL LOGI.ASC\rCOPY LOGI.SAV LOGI.ASC\r");
+    ASSERT_TRUE(Eventually([&] { return fs::exists(log) && IdentityOf(log) != before; })) << window->Text();
+    window->Type("\r" + F(2));
+    ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
+
+    fs::remove(Other() / LogFileName);
+    fs::create_hard_link(log, Other() / LogFileName);
+    const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}};
+    ExpectRefusedInOther(starts);
+    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
+    window->Type(Alt('q') + "Q");
+    ASSERT_EQ(window->WaitForEnd(), 0);
+    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+}
+
 TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
     const auto use_ram_drive = [&](std::string_view folder, char drive) {
         const std::string name = Concat(folder, '\\', StationConfigName);
