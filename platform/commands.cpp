@@ -115,6 +115,7 @@ bool Commands::Copy(std::string_view source, std::string_view target) {
                    // has, by whatever name, nor one in its folder.
                    const Drives::Hold hold = drives_.HoldFoldersOf(to);
                    drives_.Copy(from, to);
+                   drives_.RenewHold();  // a new file in the folder of this program is its own at once
                });
     });
     Report(InPlaces(copied, 9) + " file(s) copied");
@@ -135,6 +136,7 @@ bool Commands::Join(const Lines& sources, std::string_view target) {
     const bool written = Attempt([&] {
         const Drives::Hold hold = drives_.HoldFoldersOf(target);
         drives_.Write(target, joined);
+        drives_.RenewHold();
     });
     return written && found == Length(sources);
 }
@@ -187,6 +189,7 @@ bool Commands::Sort(std::string_view input, std::string_view output) {
         } else {
             const Drives::Hold hold = drives_.HoldFoldersOf(output);
             drives_.WriteLines(output, lines);
+            drives_.RenewHold();
         }
     });
 }

@@ -543,7 +543,7 @@ TEST_F(HeldLog, ALogThatAProgramOfTheDosMenuSavesWholeStaysHeldOnceTheMenuIsLeft
     EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
 }
 
-TEST_F(HeldLog, ALogThatTheDosMenusCommandsPutInPlaceOfTheOldOneIsHeldOnceTheMenuIsLeft) {
+TEST_F(HeldLog, ALogThatTheDosMenusCommandsPutInPlaceOfTheOldOneIsHeldAsTheOldOneWas) {
     namespace fs = std::filesystem;
     const fs::path log = drives.CurrentFolder() / LogFileName;
     ASSERT_NO_FATAL_FAILURE(StartLogger());
@@ -552,13 +552,18 @@ TEST_F(HeldLog, ALogThatTheDosMenusCommandsPutInPlaceOfTheOldOneIsHeldOnceTheMen
     window->Type(F(2) + F(8));
     ASSERT_TRUE(window->Shows("DOS Command")) << window->Text();
     window->Type("COPY LOGI.ASC LOGI.SAV\rDEL LOGI.ASC\rCOPY LOGI.SAV LOGI.ASC\r");
-    ASSERT_TRUE(Eventually([&] { return fs::exists(log) && IdentityOf(log) != before; })) << window->Text();
-    window->Type("\r" + F(2));
-    ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
+    ASSERT_TRUE(Eventually([&] {
+        window->Update(std::chrono::milliseconds{10});
+        return fs::exists(log) && IdentityOf(log) != before && window->Row(25).ends_with("(Enter only = EXIT)");
+    })) << window->Text();
 
+    // Held already while the menu is open, and still once it is left.
     fs::remove(Other() / LogFileName);
     fs::create_hard_link(log, Other() / LogFileName);
     const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}};
+    ExpectRefusedInOther(starts);
+    window->Type("\r" + F(2));
+    ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
     ExpectRefusedInOther(starts);
     ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
     window->Type(Alt('q') + "Q");
