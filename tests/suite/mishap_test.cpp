@@ -359,6 +359,30 @@ protected:
         }
     }
 
+    /// \OTHER's log becomes a hard link of the logger's, as it is now.
+    void LinkLogIntoOther() {
+        std::filesystem::remove(Other() / LogFileName);
+        std::filesystem::create_hard_link(drives.CurrentFolder() / LogFileName, Other() / LogFileName);
+    }
+    void OpenDosMenu() {
+        window->Type(F(2) + F(8));
+        ASSERT_TRUE(window->Shows("DOS Command")) << window->Text();
+    }
+    bool ShowsDosMenuPrompt() {
+        window->Update(std::chrono::milliseconds{10});
+        return window->Row(25).ends_with("(Enter only = EXIT)");
+    }
+    void LeaveDosMenu() {
+        window->Type("\r" + F(2));
+        ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
+    }
+    /// The logger quits, and the log holds these QSOs, each once.
+    void QuitWithQsos(const Lines& calls) {
+        window->Type(Alt('q') + "Q");
+        ASSERT_EQ(window->WaitForEnd(), 0);
+        EXPECT_EQ(LoggedCalls(), calls);
+    }
+
     std::optional<Window> other;
 };
 
@@ -400,9 +424,7 @@ TEST_F(HeldLog, TheDosMenusEditorLeavesALogThatALoggerHasAndHoldsItWhileItRuns) 
 
     ASSERT_NO_FATAL_FAILURE(StartLogger());
     ASSERT_NO_FATAL_FAILURE(LogQso("K3CCC"));
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
+    QuitWithQsos({"K1AAA", "K2BBB", "K3CCC"});
 }
 
 TEST_F(HeldLog, TheDosMenusCommandsLeaveALogThatALoggerHas) {
@@ -434,9 +456,7 @@ TEST_F(HeldLog, TheDosMenusCommandsLeaveALogThatALoggerHas) {
     ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
     other->Type("\r" + Alt('q') + "Q");
     EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+    QuitWithQsos({"K1AAA", "K2BBB"});
 }
 
 TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
@@ -466,18 +486,12 @@ TEST_F(HeldLog, NoProgramReachesTheLogThroughALinkWhileALoggerHasIt) {
 TEST_F(HeldLog, NoProgramReachesTheLogByANameThatNoPathShowsWhileALoggerHasIt) {
     namespace fs = std::filesystem;
     const fs::path station_folder = drives.CurrentFolder();
-    const fs::path log = station_folder / LogFileName;
     const struct {
         std::string_view name;
         std::function<void()> make;
         std::string next_call;  ///< logged meanwhile
     } names[] = {
-        {"a hard link of the log in a copy of the folder",
-         [&] {
-             fs::remove(Other() / LogFileName);
-             fs::create_hard_link(log, Other() / LogFileName);
-         },
-         "K2BBB"},
+        {"a hard link of the log in a copy of the folder", [&] { LinkLogIntoOther(); }, "K2BBB"},
         {"a copy of the folder made of hard links",
          [&] {
              fs::remove_all(Other());
@@ -495,9 +509,7 @@ TEST_F(HeldLog, NoProgramReachesTheLogByANameThatNoPathShowsWhileALoggerHasIt) {
         ExpectRefusedInOther(starts, name);
         ASSERT_NO_FATAL_FAILURE(LogQso(next_call));
     }
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB", "K3CCC"));
+    QuitWithQsos({"K1AAA", "K2BBB", "K3CCC"});
 }
 
 TEST_F(HeldLog, ALinkToALogWhoseRunBitIsSetIsHeldToo) {
@@ -511,64 +523,38 @@ TEST_F(HeldLog, ALinkToALogWhoseRunBitIsSetIsHeldToo) {
     const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}, {"VESKSUB.EXE", "SEEK/K1AAA"}};
     ExpectRefusedInOther(starts);
     ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+    QuitWithQsos({"K1AAA", "K2BBB"});
 }
 
-TEST_F(HeldLog, ALogThatAProgramOfTheDosMenuSavesWholeStaysHeldOnceTheMenuIsLeft) {
+// A log that a program of the DOS menu saves whole, or that the menu's own commands put back, is a new file: it is
+// held while the menu is open, and still once it is left.
+TEST_F(HeldLog, ALogThatTheDosMenuPutsInPlaceOfTheOldOneIsHeldAsTheOldOneWas) {
     namespace fs = std::filesystem;
+    const struct {
+        std::string_view commands;
+        std::string next_call;
+    } cases[] = {
+        {"VESKSUB POINTERS\r\r\rY", "K2BBB"},
+        {"COPY LOGI.ASC LOGI.SAV\rDEL LOGI.ASC\rCOPY LOGI.SAV LOGI.ASC\r", "K3CCC"},
+    };
     const fs::path log = drives.CurrentFolder() / LogFileName;
+    const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}};
     ASSERT_NO_FATAL_FAILURE(StartLogger());
     ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
-    const auto before = IdentityOf(log);
-    window->Type(F(2) + F(8));
-    ASSERT_TRUE(window->Shows("DOS Command")) << window->Text();
-    window->Type("VESKSUB POINTERS\r\r\rY");
-    ASSERT_TRUE(Eventually([&] { return IdentityOf(log) != before; })) << window->Text();
-    ASSERT_TRUE(Eventually([&] {
-        window->Update(std::chrono::milliseconds{10});
-        return window->Row(25).ends_with("(Enter only = EXIT)");
-    })) << window->Text();
-    window->Type("\r" + F(2));
-    ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
-
-    fs::remove(Other() / LogFileName);
-    fs::create_hard_link(log, Other() / LogFileName);
-    const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}};
-    ExpectRefusedInOther(starts);
-    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
-}
-
-TEST_F(HeldLog, ALogThatTheDosMenusCommandsPutInPlaceOfTheOldOneIsHeldAsTheOldOneWas) {
-    namespace fs = std::filesystem;
-    const fs::path log = drives.CurrentFolder() / LogFileName;
-    ASSERT_NO_FATAL_FAILURE(StartLogger());
-    ASSERT_NO_FATAL_FAILURE(LogQso("K1AAA"));
-    const auto before = IdentityOf(log);
-    window->Type(F(2) + F(8));
-    ASSERT_TRUE(window->Shows("DOS Command")) << window->Text();
-    window->Type("COPY LOGI.ASC LOGI.SAV\rDEL LOGI.ASC\rCOPY LOGI.SAV LOGI.ASC\r");
-    ASSERT_TRUE(Eventually([&] {
-        window->Update(std::chrono::milliseconds{10});
-        return fs::exists(log) && IdentityOf(log) != before && window->Row(25).ends_with("(Enter only = EXIT)");
-    })) << window->Text();
-
-    // Held already while the menu is open, and still once it is left.
-    fs::remove(Other() / LogFileName);
-    fs::create_hard_link(log, Other() / LogFileName);
-    const Start starts[] = {{"VESKO.EXE", ""}, {"VESKSUB.EXE", "ENTER"}};
-    ExpectRefusedInOther(starts);
-    window->Type("\r" + F(2));
-    ASSERT_TRUE(window->Shows("Mo CQ")) << window->Text();
-    ExpectRefusedInOther(starts);
-    ASSERT_NO_FATAL_FAILURE(LogQso("K2BBB"));
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA", "K2BBB"));
+    for (const auto& [commands, next_call] : cases) {
+        const auto before = IdentityOf(log);
+        ASSERT_NO_FATAL_FAILURE(OpenDosMenu());
+        window->Type(std::string{commands});
+        ASSERT_TRUE(Eventually([&] { return ShowsDosMenuPrompt() && fs::exists(log) && IdentityOf(log) != before; }))
+            << commands << '\n'
+            << window->Text();
+        LinkLogIntoOther();
+        ExpectRefusedInOther(starts, commands);
+        ASSERT_NO_FATAL_FAILURE(LeaveDosMenu());
+        ExpectRefusedInOther(starts, commands);
+        ASSERT_NO_FATAL_FAILURE(LogQso(next_call));
+    }
+    QuitWithQsos({"K1AAA", "K2BBB", "K3CCC"});
 }
 
 TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
@@ -600,9 +586,7 @@ TEST_F(HeldLog, TwoLoggersNeverWorkOnOneCopyOfTheCallIndexOnTheRamDrive) {
     EXPECT_EQ(other->WaitForEnd(), 0) << other->Text();
     EXPECT_FALSE(IsDuplicate("K2BBB"));
     EXPECT_TRUE(IsDuplicate("K1AAA"));
-    window->Type(Alt('q') + "Q");
-    ASSERT_EQ(window->WaitForEnd(), 0);
-    EXPECT_THAT(LoggedCalls(), testing::ElementsAre("K1AAA"));
+    QuitWithQsos({"K1AAA"});
 }
 
 TEST_F(Mishap, ATncThatIsPluggedInAgainIsHeardAndSpokenTo) {
